@@ -47,6 +47,9 @@
 #include <variant>
 #include <vector>
 
+// As in engine/data/Math.h: vectors start at zero.
+#define GLM_FORCE_CTOR_INIT
+
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>
 #include <fmt/format.h>

@@ -8,7 +8,8 @@ namespace engine {
 // ("locales/en.json"). The folder is indexed once, on opening; while closed there are no files. Main thread only.
 class Resources {
 public:
-    // The folder "content" beside the running program, or else ../share/pimbo-dolls. Throws DataError if neither exists.
+    // The folder "content" beside the running program, or else ../share/pimbo-dolls. Throws DataError if neither
+    // exists.
     static std::string FindFolder();
 
     // Throws DataError if the folder cannot be listed.

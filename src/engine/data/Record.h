@@ -167,7 +167,8 @@ struct JsonCodec<T> {
             value = json.AsDouble(value);
         } else {
             using Bounds = std::numeric_limits<T>;
-            constexpr auto HIGH = sizeof(T) < sizeof(std::int64_t) ? static_cast<std::int64_t>(Bounds::max()) : INT64_MAX;
+            constexpr auto HIGH =
+                sizeof(T) < sizeof(std::int64_t) ? static_cast<std::int64_t>(Bounds::max()) : INT64_MAX;
             value = static_cast<T>(Clamp(json.AsInt64(static_cast<std::int64_t>(value)), Bounds::min(), HIGH));
         }
     }

@@ -62,7 +62,7 @@ TEST(Record, ReadsShortForms) {
 
 TEST(Record, ToleratesOddValues) {
     const std::pair<std::string, int> cases[] = {
-        {"null", 50},  {"[1]", 50}, {R"("many")", 50},     {R"("nan")", 50},
+        {"null", 50},    {"[1]", 50}, {R"("many")", 50},     {R"("nan")", 50},
         {R"("12")", 12}, {"2.9", 2},  {"-1e300", INT32_MIN}, {"18446744073709551615", INT32_MAX},
     };
     for (const auto& [price, expected] : cases) {
@@ -79,7 +79,8 @@ TEST(Record, RunsHooksOfNestedRecords) {
 }
 
 TEST(Record, NamesTheSourceOfDamagedText) {
-    for (const std::string& text : std::vector<std::string>{"", "[]", R"({"price":)", "{} x", std::string(100000, '[')}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "[]", R"({"price":)", "{} x", std::string(100000, '[')}) {
         try {
             FromJson<Item>(text, "save.json");
             ADD_FAILURE() << text;
