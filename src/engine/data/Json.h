@@ -80,6 +80,7 @@ public:
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     const Json& operator[](std::string_view key) const;
     const Json& operator[](std::size_t index) const;
+    Json& ItemAt(std::size_t index) { return items.at(index); }
 
     // Set makes this an object and Push makes it an array, if it is not one. Both return this value, for chaining.
     // A key that is already there keeps its place.
