@@ -1,0 +1,251 @@
+#include "engine/data/Files.h"
+
+#include "engine/data/Clock.h"
+#include "engine/data/Log.h"
+#include "engine/data/Strings.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    ~Descriptor() {
+        const int earlierError = errno;
+        if (IsOpen()) {
+            close(number);
+        }
+        errno = earlierError;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    bool IsOpen() const { return number >= 0; }
+    bool Sync() const { return fsync(number) == 0; }
+    bool TryLock() const { return flock(number, LOCK_EX | LOCK_NB) == 0; }
+
+    bool Write(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            const ssize_t count = write(number, bytes.data(), bytes.size());
+            if (count < 0 && errno != EINTR) {
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+        }
+        return IsOpen();
+    }
+
+    std::optional<std::string> ReadAll() const {
+        struct stat status{};
+        if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
+            return std::nullopt;
+        }
+        std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+        for (std::size_t filled = 0; filled < bytes.size();) {
+            const ssize_t count = read(number, bytes.data() + filled, bytes.size() - filled);
+            if (count > 0) {
+                filled += static_cast<std::size_t>(count);
+            } else if (count == 0) {
+                bytes.resize(filled);
+            } else if (errno != EINTR) {
+                return std::nullopt;
+            }
+        }
+        return bytes;
+    }
+
+private:
+    int number;
+};
+
+std::string homeFolder;
+std::optional<Descriptor> homeLock;
+
+std::string LastError() {
+    return std::generic_category().message(errno);
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool AlreadyHolds(const std::string& path, std::string_view bytes) {
+    std::error_code error;
+    return fs::file_size(path, error) == bytes.size() && Files::Read(path) == bytes;
+}
+
+bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability durability) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    return file.IsOpen() && file.Write(bytes) && (durability == Files::Durability::Disposable || file.Sync());
+}
+
+}  // namespace
+
+std::string Files::DefaultHome() {
+    const std::string dataHome = Environment("XDG_DATA_HOME");
+    return Join(dataHome.starts_with('/') ? dataHome : Join(Environment("HOME"), ".local/share"), "pimbo-dolls");
+}
+
+void Files::Open(const std::string& home) {
+    Close();
+    const auto refuse = [&](const std::string& reason) {
+        Close();
+        throw DataError(home, reason);
+    };
+    std::error_code error;
+    homeFolder = (fs::absolute(home, error) / "").lexically_normal().parent_path().string();
+    if (!error) {
+        fs::create_directories(PersistentData(), error);
+    }
+    if (error) {
+        refuse("the game cannot create its folder here: " + error.message());
+    }
+    homeLock.emplace(Join(homeFolder, ".lock"), O_WRONLY | O_CREAT);
+    if (!homeLock->IsOpen() || access(homeFolder.c_str(), W_OK) != 0 || access(PersistentData().c_str(), W_OK) != 0) {
+        refuse("the game cannot write to this folder: " + LastError());
+    }
+    // A file system without locks is no reason not to play.
+    if (!homeLock->TryLock() && errno == EWOULDBLOCK) {
+        refuse("the game is already running with this folder");
+    }
+}
+
+void Files::Close() {
+    homeLock.reset();
+    homeFolder.clear();
+}
+
+const std::string& Files::Home() {
+    if (homeFolder.empty()) {
+        throw std::logic_error("No home folder is open");
+    }
+    return homeFolder;
+}
+
+std::string Files::PersistentData() {
+    return Join(Home(), "game");
+}
+
+std::optional<std::string> Files::Read(const std::string& path) {
+    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll();
+}
+
+bool Files::Replace(const std::string& path, std::string_view bytes, Durability durability) {
+    if (AlreadyHolds(path, bytes)) {
+        return true;
+    }
+    const std::string folder = Contains(path, "/") ? FolderOf(path) : ".";
+    if (!CreateFolder(folder)) {
+        return false;
+    }
+    const std::string draft = path + ".new";
+    if (!WriteNew(draft, bytes, durability) || rename(draft.c_str(), path.c_str()) != 0) {
+        LogError("Cannot write {}: {}", path, LastError());
+        unlink(draft.c_str());
+        return false;
+    }
+    if (durability == Durability::Synced) {
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+    }
+    return true;
+}
+
+bool Files::Append(const std::string& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    if (!file.IsOpen() || !file.Write(bytes)) {
+        LogError("Cannot write {}: {}", path, LastError());
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Files::MoveAside(const std::string& path) {
+    std::string aside = path + ".damaged";
+    for (int number = 2; access(aside.c_str(), F_OK) == 0; ++number) {
+        aside = fmt::format("{}.damaged-{}", path, number);
+    }
+    if (rename(path.c_str(), aside.c_str()) != 0) {
+        LogError("Cannot move {} aside: {}", path, LastError());
+        return std::nullopt;
+    }
+    return aside;
+}
+
+bool Files::Delete(const std::string& path) {
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        LogError("Cannot delete {}: {}", path, LastError());
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateFolder(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) {
+        LogError("Cannot create the folder {}: {}", path, error.message());
+    }
+    return !error;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+bool Files::FolderExists(const std::string& path) {
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
+std::vector<std::string> Files::List(const std::string& folder) {
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error); entry != fs::directory_iterator(); entry.increment(error)) {
+        if (entry->is_regular_file(error)) {
+            paths.push_back(entry->path().string());
+        }
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::optional<DateTime> Files::WriteTime(const std::string& path) {
+    struct stat status{};
+    if (stat(path.c_str(), &status) != 0) {
+        return std::nullopt;
+    }
+    return Clock::ToLocal(DateTime::UnixEpoch().AddSeconds(static_cast<double>(status.st_mtime)));
+}
+
+std::string Files::Join(std::string_view folder, std::string_view name) {
+    name.remove_prefix(std::min(name.find_first_not_of('/'), name.size()));
+    const bool needsSlash = !folder.empty() && !name.empty() && !folder.ends_with('/');
+    return std::string(folder).append(needsSlash ? "/" : "").append(name);
+}
+
+std::string Files::FolderOf(std::string_view path) {
+    return fs::path(path).parent_path().string();
+}
+
+std::string Files::NameOf(std::string_view path) {
+    return fs::path(path).filename().string();
+}
+
+std::string Files::StemOf(std::string_view path) {
+    return fs::path(path).stem().string();
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/data/DataError.h"
+#include "engine/data/DateTime.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The player's files. Paths and contents are std::string. Only Open and the home folders throw: any other failure is
+// told by the result, and a failed change is logged as an error too. Apart from Open and Close, any thread may call.
+class Files {
+public:
+    // Whether a new file must survive a power cut. Waiting for the disk is not worth it for what can be fetched again.
+    enum class Durability { Synced, Disposable };
+
+    // $XDG_DATA_HOME/pimbo-dolls, or its usual place under $HOME.
+    static std::string DefaultHome();
+
+    // Creates the home folder and takes its lock until Close or the end of the process. Throws DataError, worded for
+    // the player, if the folder is not writable or another instance of the game holds it.
+    static void Open(const std::string& home);
+    static void Close();
+
+    // Absolute, without a slash at the end. These throw std::logic_error while no home is open.
+    static const std::string& Home();
+    static std::string PersistentData();  // Saves, previews and web caches: the folder "game" of the home.
+
+    // Nothing if the file is missing or cannot be read. Exists tells those apart.
+    static std::optional<std::string> Read(const std::string& path);
+
+    // Writes a file so that it always holds either its old contents or the new ones, and creates its folder.
+    // A file that already holds these bytes is left untouched.
+    static bool Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
+    static bool Append(const std::string& path, std::string_view bytes);
+
+    // Keeps a damaged file from being overwritten by renaming it to NAME.damaged (.damaged-2, and so on).
+    // Returns the new path.
+    static std::optional<std::string> MoveAside(const std::string& path);
+
+    // True if the file is gone afterwards, also if it never was there.
+    static bool Delete(const std::string& path);
+    // With its parents.
+    static bool CreateFolder(const std::string& path);
+
+    static bool Exists(const std::string& path);  // A file, not a folder.
+    static bool FolderExists(const std::string& path);
+    // The paths of the files directly in a folder, sorted.
+    static std::vector<std::string> List(const std::string& folder);
+    // When the file got its contents, in local time by the system's clock.
+    static std::optional<DateTime> WriteTime(const std::string& path);
+
+    // Joins with one slash. `name` is taken as relative even if it begins with a slash; ".." is not resolved.
+    static std::string Join(std::string_view folder, std::string_view name);
+    // For "a/b/doll.png": "a/b", "doll.png" and "doll".
+    static std::string FolderOf(std::string_view path);
+    static std::string NameOf(std::string_view path);
+    static std::string StemOf(std::string_view path);
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Small values under keys, kept between runs. A key that is missing, or holds another kind of value, gives the
+// fallback. Changes reach the disk with Save, which the engine also calls on focus loss and at quit. Without Open the
+// store works in memory only. Main thread only.
+class Preferences {
+public:
+    // Replaces the store with the file's. A file that cannot be read is moved aside with a warning.
+    static void Open(const std::string& path);
+    // Saves, and empties the store.
+    static void Close();
+
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    // Costs nothing when no value has changed. A failure is logged, and the next call tries again.
+    static void Save();
+};
+
+}  // namespace engine
