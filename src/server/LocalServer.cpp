@@ -1,0 +1,45 @@
+#include "server/LocalServer.h"
+
+#include <fmt/format.h>
+
+namespace server {
+
+std::filesystem::path ShippedDocuments() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content" / "server";
+}
+
+LocalServer::LocalServer(const Options& options)
+    : listener(std::in_place, options.port),
+      site{options.documents, options.state, fmt::format("http://{}:{}", Listener::HOST, listener->Port()),
+           options.clock},
+      log(options.requestLog),
+      endpoints(MakeEndpoints(site)) {
+    listener->Start([this](const Request& request) { return Respond(request); });
+}
+
+LocalServer::~LocalServer() {
+    // The listener waits for its threads: they must not be stalled, and they use the other members.
+    overrides.RestoreAll();
+    listener.reset();
+}
+
+std::optional<Response> LocalServer::Respond(const Request& request) {
+    log.Add(request, site.clock());
+
+    const auto rule = overrides.Await(request.path);
+    if (std::holds_alternative<Overrides::Dropped>(rule)) return std::nullopt;
+    if (const auto* handler = std::get_if<Overrides::Handler>(&rule)) {
+        if (auto response = (*handler)(request)) return response;
+    }
+    return AskEndpoints(request);
+}
+
+Response LocalServer::AskEndpoints(const Request& request) {
+    const std::lock_guard lock(endpointMutex);
+    for (const auto& endpoint : endpoints) {
+        if (auto response = endpoint->Handle(request)) return std::move(*response);
+    }
+    return {.status = 404, .body = "Not found"};
+}
+
+}  // namespace server

@@ -1,0 +1,134 @@
+#include "server/LocalServer.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace std::string_literals;
+
+class LocalServerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder / "documents/bundles");
+        std::ofstream(folder / "documents/updates.json") << "{{base}} {{now}}";
+        std::ofstream(folder / "documents/broken.json") << "{{now+}}";
+        std::ofstream(folder / "documents/bundles/hats") << "PK\0{{base}}"s;
+        server.emplace(LocalServer::Options{.documents = folder / "documents",
+                                            .clock = [this] { return now.load(); },
+                                            .requestLog = folder / "requests.log"});
+        base = server->BaseUrl();
+    }
+
+    void TearDown() override {
+        server.reset();
+        fs::remove_all(folder);
+    }
+
+    // The status, or 0 for a network error.
+    int StatusOf(const std::string& path) const {
+        const auto result = httplib::Client(base).Get(path);
+        return result ? result->status : 0;
+    }
+
+    std::string BodyOf(const std::string& path) const {
+        const auto result = httplib::Client(base).Get(path);
+        return result ? result->body : "network error";
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("pimbo-server-test-" + std::to_string(getpid()));
+    std::atomic<std::int64_t> now = 0;
+    std::optional<LocalServer> server;
+    std::string base;
+};
+
+TEST_F(LocalServerTest, FillsDocumentsAndServesOtherFilesAsTheyAre) {
+    EXPECT_EQ(BodyOf("/updates.json?v=2"), base + " 1970-01-01 00:00:00");
+    now = DAY;
+    EXPECT_EQ(BodyOf("/updates"), base + " 1970-01-02 00:00:00");
+    EXPECT_EQ(BodyOf("/bundles/hats"), "PK\0{{base}}"s);
+    EXPECT_EQ(StatusOf("/broken.json"), 500);
+    EXPECT_EQ(httplib::Client(base).Put("/updates.json", "{}", "text/plain")->status, 405);
+}
+
+TEST_F(LocalServerTest, TellsWhenAFileWasLastModified) {
+    fs::last_write_time(folder / "documents/bundles/hats",
+                        std::chrono::file_clock::from_sys(std::chrono::sys_days(2027y / 3 / 1) + 10h + 5s));
+    const auto head = httplib::Client(base).Head("/bundles/hats");
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->get_header_value("Last-Modified"), "Mon, 01 Mar 2027 10:00:05 GMT");
+    EXPECT_EQ(head->get_header_value("Content-Length"), "11");
+}
+
+TEST_F(LocalServerTest, ServesNothingFromOutsideItsFolder) {
+    const auto secret = folder / "documents.json";
+    std::ofstream(secret) << "secret";
+    fs::create_symlink(secret, folder / "documents/link");
+    for (const std::string& path : {"/../documents.json"s, "/bundles/%2e%2e/%2e%2e/documents"s, "/" + secret.string(),
+                                    "/link"s, "/"s, "/bundles"s, "/updates.json%00.png"s}) {
+        EXPECT_EQ(StatusOf(path), 404) << path;
+    }
+}
+
+TEST_F(LocalServerTest, TheClosestOverrideAnswersUntilItIsRestored) {
+    server->Override().Drop("*");
+    server->Override().Fail("/bundles/*", 503);
+    server->Override().Answer("/bundles/hats", "garbage");
+    EXPECT_EQ(StatusOf("/updates.json"), 0);
+    EXPECT_EQ(StatusOf("/bundles/shoes"), 503);
+    EXPECT_EQ(BodyOf("/bundles/hats"), "garbage");
+
+    server->Override().Restore("*");
+    EXPECT_EQ(StatusOf("/updates.json"), 200);
+    EXPECT_EQ(server->RequestCount("/updates.json"), 2);
+}
+
+TEST_F(LocalServerTest, StalledRequestsHoldUpNeitherOthersNorTheStop) {
+    constexpr int STALLED = 20;
+    server->Override().Stall("/bundles/hats");
+    std::vector<std::future<int>> statuses;
+    for (int i = 0; i < STALLED; ++i) {
+        statuses.push_back(std::async(std::launch::async, [this] { return StatusOf("/bundles/hats"); }));
+    }
+    while (server->RequestCount("/bundles/hats") < STALLED) std::this_thread::sleep_for(1ms);
+
+    EXPECT_EQ(StatusOf("/updates.json"), 200);
+    EXPECT_EQ(statuses.front().wait_for(20ms), std::future_status::timeout);
+    server.reset();
+    for (auto& status : statuses) EXPECT_EQ(status.get(), 200);
+}
+
+TEST_F(LocalServerTest, HandsOverAndLogsAForm) {
+    server->Override().Answer("/contest", [](const Request& request) {
+        return Response{.body = request.query.at("week") + request.headers.at("x-key") + request.Field("name").value() +
+                                request.fields.at("picture").fileName + request.Field("picture").value()};
+    });
+    const httplib::MultipartFormDataItems form{{"name", "Mia"}, {"picture", "\0\xFF"s, "doll.png", "image/png"}};
+    const auto result = httplib::Client(base).Post("/contest?week=9", {{"X-Key", "k"}}, form);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->body, "9kMiadoll.png\0\xFF"s);
+
+    std::string line;
+    std::getline(std::ifstream(folder / "requests.log"), line);
+    EXPECT_THAT(line, testing::HasSubstr(R"("method":"POST","path":"/contest","query":{"week":"9"},)"
+                                         R"("fields":{"name":"Mia","picture":"<2 bytes>"})"));
+}
+
+TEST_F(LocalServerTest, APortIsRefusedWhileTakenAndFreeOnceStopped) {
+    const LocalServer::Options samePort{.port = std::stoi(base.substr(base.rfind(':') + 1))};
+    EXPECT_EQ(StatusOf("/updates.json"), 200);
+    EXPECT_THROW(LocalServer{samePort}, std::runtime_error);
+    server.reset();
+    EXPECT_EQ(LocalServer(samePort).BaseUrl(), base);
+}
+
+}  // namespace
+}  // namespace server
