@@ -1,0 +1,77 @@
+#include "core/windows/BaseWindow.h"
+
+#include "core/game/GManager.h"
+#include "engine/data/Log.h"
+#include "engine/input/PointerListener.h"
+#include "engine/scene/Settings.h"
+
+namespace core {
+
+ENGINE_COMPONENT(BaseWindow);
+
+void BaseWindow::Configure(engine::Settings& settings) {
+    settings.Read("CloseOnBackgroundClick", CloseOnBackgroundClick);
+    settings.Read("needStandartAnimation", needStandartAnimation);
+}
+
+void BaseWindow::OnBind() {
+    darkBg = Require("darkBg");
+    if (const auto node = GetNode().Find("closeButton")) {
+        closeButton = node->Get<engine::Button>();
+    }
+}
+
+void BaseWindow::_init() {
+    if (closeButton) {
+        closeButton->onClick.Subscribe(this, &BaseWindow::CloseButtonClick);
+    }
+    darkBg->GetOrAdd<engine::PointerListener>()->onClick.Subscribe(
+        this, [this](const engine::PointerEvent& /*event*/) { DarkBGClick(); });
+    if (needStandartAnimation) {
+        showAnimation = GetNode().GetOrAdd<engine::Animation>();
+        showAnimation->SetPlayAutomatically(false);
+        showAnimation->SetClip(StandartWindowAnimationClip);
+    }
+}
+
+void BaseWindow::Show() {
+    hidden = false;
+    Init();
+    // A window that another one opens must not come up behind it.
+    GetNode().SetAsLastSibling();
+    SetActive(true);
+    engine::Log("Show {} {}", Name(), showAnimation ? "True" : "False");
+    if (showAnimation) {
+        showAnimation->Play();
+    }
+    Game().openedWindow = this;
+}
+
+void BaseWindow::Hide() {
+    engine::Log("BaseWindow::Hide");
+    SetActive(false);
+    if (Game().openedWindow == this) {
+        Game().openedWindow = nullptr;
+    }
+    hidden = true;
+}
+
+void BaseWindow::CloseButtonClick() {
+    PlayClickSoundMethod();
+    Hide();
+}
+
+void BaseWindow::DarkBGClick() {
+    PlayClickSoundMethod();
+    if (CloseOnBackgroundClick) {
+        Hide();
+    }
+}
+
+engine::Routine BaseWindow::WaitForHide() {
+    while (!hidden) {
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace core
