@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 std::unique_ptr<Node> root;
+int run = 0;
 // Holds every running component. One that stopped is dropped at the end of the frame, before anything is freed.
 std::vector<Component*> schedule;
 std::vector<std::unique_ptr<Object>> graveyard;
@@ -86,6 +87,11 @@ void Scene::Reset() {
     MainThread::DropPosted();
     FreeDestroyed();
     Time::Reset();
+    ++run;
+}
+
+int Scene::Run() {
+    return run;
 }
 
 void Scene::Schedule(Component& component) {

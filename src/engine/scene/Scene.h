@@ -36,6 +36,8 @@ public:
 
     // Destroys every node, ends every routine and tween, and sets the time back to zero.
     static void Reset();
+    // Counts the resets, so that what lasts for one run of the game can tell that another has begun.
+    static int Run();
 
 private:
     friend class Component;

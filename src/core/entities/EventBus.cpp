@@ -1,0 +1,76 @@
+#include "core/entities/EventBus.h"
+
+#include <algorithm>
+
+#include "engine/scene/Guard.h"
+
+namespace core {
+namespace {
+
+std::map<std::type_index, bool (*)(const IGlobalSubscriber&)>& Channels() {
+    static std::map<std::type_index, bool (*)(const IGlobalSubscriber&)> channels;
+    return channels;
+}
+
+// A new object may come to lie where a dead one lay, and must not be taken for it.
+void DropDead(SubscribersList& subscribers) {
+    std::erase_if(subscribers.List, [](const SubscribersList::Entry& entry) { return !entry.life.IsAlive(); });
+}
+
+}  // namespace
+
+void IGlobalSubscriber::Subscribe() {
+    EventBus::Subscribe(*this);
+}
+
+void IGlobalSubscriber::Unsubscribe() {
+    EventBus::Unsubscribe(*this);
+}
+
+std::type_index EventBusHelper::RegisterChannel(std::type_index channel, Test isImplementedBy) {
+    Channels().emplace(channel, isImplementedBy);
+    return channel;
+}
+
+const std::vector<std::type_index>& EventBusHelper::GetSubscriberTypes(const IGlobalSubscriber& subscriber) {
+    const auto [entry, isNew] = CashedSubscriberTypes.try_emplace(typeid(subscriber));
+    if (isNew) {
+        for (const auto& [channel, isImplementedBy] : Channels()) {
+            if (isImplementedBy(subscriber)) {
+                entry->second.push_back(channel);
+            }
+        }
+    }
+    return entry->second;
+}
+
+void EventBus::Subscribe(IGlobalSubscriber& subscriber) {
+    const auto* object = dynamic_cast<const engine::Object*>(&subscriber);
+    for (const std::type_index channel : EventBusHelper::GetSubscriberTypes(subscriber)) {
+        SubscribersList& subscribers = Subscribers[channel];
+        DropDead(subscribers);
+        subscribers.List.push_back({&subscriber, object ? object : &subscriber.life});
+    }
+}
+
+void EventBus::Unsubscribe(IGlobalSubscriber& subscriber) {
+    for (const std::type_index channel : EventBusHelper::GetSubscriberTypes(subscriber)) {
+        SubscribersList& subscribers = Subscribers[channel];
+        DropDead(subscribers);
+        const auto first = std::ranges::find(subscribers.List, &subscriber, &SubscribersList::Entry::subscriber);
+        if (first != subscribers.List.end()) {
+            subscribers.List.erase(first);
+        }
+    }
+}
+
+void EventBus::Raise(std::type_index channel, const std::function<void(IGlobalSubscriber&)>& action) {
+    const SubscribersList snapshot = Subscribers[channel];
+    for (const SubscribersList::Entry& entry : snapshot.List) {
+        if (entry.life.IsAlive()) {
+            engine::Guarded([&] { action(*entry.subscriber); });
+        }
+    }
+}
+
+}  // namespace core

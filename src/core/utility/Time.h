@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/data/DateTime.h"
+
+namespace core {
+
+// Unix times and durations as text.
+class Time {
+public:
+    static std::int64_t UnixTimeNow();
+
+    // In UTC. Beyond the range of dates the first throws std::out_of_range and the second gives nothing.
+    static engine::DateTime ParseUnixTimeMillis(double milliseconds);
+    static std::optional<engine::DateTime> TryParseUnixTimeMillis(double milliseconds);
+
+    // "2 days" or "5 hours", rounded up.
+    static std::string TimeSpanToString(engine::TimeSpan span);
+
+    // "05:07:09", as every countdown shows it. Whole days are left out, and a time that has passed reads as zero.
+    static std::string Countdown(engine::TimeSpan left);
+};
+
+}  // namespace core
