@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/async/Routine.h"
+#include "engine/net/HttpMessage.h"
+#include "engine/scene/Object.h"
+
+#include <functional>
+
+namespace engine {
+
+// The HTTP client. Exchanges run beside the frames and end on the main thread, in Poll, never inside Send.
+//
+// Nothing here throws: every failure, a malformed address included, is a response with an error. Only http and https
+// are fetched, also after a redirect, and certificates are validated. An exchange fails when nothing moves for
+// STALL_SECONDS or its answer outgrows MAX_BODY_BYTES.
+class Http {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    static constexpr int STALL_SECONDS = 20;
+    static constexpr std::size_t MAX_BODY_BYTES = 64 << 20;
+
+    // The callback, if any, runs once. If the owner ends first, the exchange is dropped without it.
+    static void Send(Owner owner, HttpRequest request, Callback onDone = {});
+
+    // `co_await Http::Fetch({.url = address})`. The exchange is dropped if the waiting routine ends.
+    static Task<HttpResponse> Fetch(HttpRequest request);
+
+    // A file of the game's own, such as a cached download, in the shape of a response whose address is "file://" and
+    // the path. It takes a frame. A missing file is a network error.
+    static Task<HttpResponse> ReadFile(std::string path);
+
+    // Holds up the calling thread, and so the game, until the exchange ends.
+    static HttpResponse SendBlocking(HttpRequest request);
+
+    static int PendingCount();
+
+    // Makes exchanges repeatable when frames run faster than real time. Poll then carries out each new loopback
+    // exchange in turn and waits for it, so it ends in the next frame and in the order of sending. One that stays
+    // silent for `patienceSeconds` of real time is left to run on. Time-outs and stalls count frames.
+    static void SetLockStep(bool enabled, float patienceSeconds = 2);
+
+    // The engine calls this once a frame.
+    static void Poll();
+
+    // Drops every exchange and connection without callbacks, and leaves lock-step. The client stays usable.
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class ILinks {
+public:
+    virtual ~ILinks() = default;
+
+    // Opens a page in the browser or the store. An address of another kind is refused with a warning.
+    virtual void Open(const std::string& url) = 0;
+};
+
+}  // namespace platform

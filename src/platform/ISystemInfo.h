@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class ISystemInfo {
+public:
+    virtual ~ISystemInfo() = default;
+
+    // The same from run to run.
+    virtual std::string DeviceId() = 0;
+    // The English name of the player's language ("Japanese"), or "Unknown".
+    virtual std::string Language() = 0;
+    // "Android" on a phone, "LinuxPlayer" on the desktop.
+    virtual std::string PlatformName() = 0;
+};
+
+}  // namespace platform

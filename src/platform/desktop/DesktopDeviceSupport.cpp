@@ -1,0 +1,109 @@
+#include "platform/desktop/DesktopDeviceSupport.h"
+
+#include "engine/data/Files.h"
+#include "engine/data/Strings.h"
+#include "engine/net/Url.h"
+#include "platform/DeviceLog.h"
+#include "platform/ILinks.h"
+#include "platform/Services.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+using engine::Files;
+using engine::Json;
+
+// The stand-ins behave as a phone of this level does.
+constexpr int EMULATED_SDK_LEVEL = 33;
+
+// The desktop names the folder in the user's language, and says so in user-dirs.dirs.
+std::string PicturesFolder() {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || *home == '\0') {
+        return "";
+    }
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const std::string configFolder = config != nullptr && *config == '/' ? config : Files::Join(home, ".config");
+    const std::string folders = Files::Read(Files::Join(configFolder, "user-dirs.dirs")).value_or("");
+    constexpr std::string_view KEY = "XDG_PICTURES_DIR=";
+    for (const std::string& line : engine::Split(folders, '\n')) {
+        if (line.starts_with(KEY)) {
+            std::string folder = engine::ReplaceAll(engine::Trim(line.substr(KEY.size()), "\" \r"), "$HOME", home);
+            if (folder.starts_with('/')) {
+                return folder;
+            }
+        }
+    }
+    return Files::Join(home, "Pictures");
+}
+
+}  // namespace
+
+bool DesktopDeviceSupport::IsPackageInstalled(const std::string& packageName) {
+    return std::ranges::count(options.installedPackages, packageName) > 0;
+}
+
+void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName) {
+    DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName));
+    OpenStorePage(packageName);
+}
+
+void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName, const std::string& payload) {
+    DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName).Set("payload", payload));
+    OpenStorePage(packageName);
+}
+
+void DesktopDeviceSupport::OpenStorePage(const std::string& packageName) {
+    if (options.storePageBase.empty()) {
+        ShowToast({.message = "Find this game in your phone's app store!"});
+    } else {
+        Services::Get<ILinks>().Open(options.storePageBase + engine::Url::Escape(packageName));
+    }
+}
+
+std::string DesktopDeviceSupport::GetMediaStoragePath(const std::string& folder) {
+    if (options.galleryInHome || options.unattended) {
+        return Files::Join(Files::Home(), "gallery");
+    }
+    const std::string pictures = PicturesFolder();
+    return pictures.empty() ? "" : Files::Join(pictures, folder);
+}
+
+bool DesktopDeviceSupport::AddMediaToGallery(const std::string& path) {
+    DeviceLog::Write("gallery.add", Json().Set("path", path));
+    return Files::Exists(path);
+}
+
+void DesktopDeviceSupport::Share(const SharedMedia& media, const std::string& title) {
+    DeviceLog::Write("share", Json()
+                                  .Set("title", title)
+                                  .Set("path", media.path)
+                                  .Set("mimeType", media.mimeType)
+                                  .Set("subject", media.subject)
+                                  .Set("message", media.message));
+    // There is no share sheet, so tell the player where the file is.
+    ShowToast({.message = media.path, .length = 1});
+}
+
+void DesktopDeviceSupport::ShowToast(const Toast& toast) {
+    DeviceLog::Write("toast",
+                     Json().Set("message", toast.message).Set("gravity", toast.gravity).Set("length", toast.length));
+    OnDesktopToast().Raise(toast);
+}
+
+void DesktopDeviceSupport::SendToBackground() {
+    DeviceLog::Write("app.sendToBackground");
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_MinimizeWindow(window);
+    }
+}
+
+int DesktopDeviceSupport::SdkLevel() {
+    return EMULATED_SDK_LEVEL;
+}
+
+}  // namespace platform
