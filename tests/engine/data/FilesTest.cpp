@@ -1,0 +1,92 @@
+#include "engine/data/Files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/data/Preferences.h"
+#include "support/SceneTest.h"
+#include "support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+class FilesTest : public SceneTest {
+protected:
+    void TearDown() override {
+        Preferences::Close();
+        Files::Close();
+    }
+
+    TempFolder folder;
+};
+
+ino_t InodeOf(const std::string& path) {
+    struct stat status{};
+    stat(path.c_str(), &status);
+    return status.st_ino;
+}
+
+TEST_F(FilesTest, ReplaceSkipsUnchangedContentAndKeepsTheOldOnFailure) {
+    const std::string path = folder / "new/folder/save.json";
+    ASSERT_TRUE(Files::Replace(path, "one"));
+    const ino_t written = InodeOf(path);
+    EXPECT_TRUE(Files::Replace(path, "one"));
+    EXPECT_EQ(InodeOf(path), written);
+
+    EXPECT_TRUE(Files::Replace(path, "two"));
+    EXPECT_THAT(Files::List(Files::FolderOf(path)), testing::ElementsAre(path));
+
+    Files::CreateFolder(path + ".new");
+    EXPECT_FALSE(Files::Replace(path, "three"));
+    EXPECT_EQ(Files::Read(path), "two");
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("save.json")));
+}
+
+TEST_F(FilesTest, AHomeServesOneGameAtATime) {
+    Files::Open(folder.Path() + "/");
+    EXPECT_EQ(Files::PersistentData(), folder / "game");
+    const int otherGame = open((folder / ".lock").c_str(), O_RDONLY);
+    EXPECT_NE(flock(otherGame, LOCK_EX | LOCK_NB), 0);
+
+    Files::Close();
+    EXPECT_EQ(flock(otherGame, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Files::Open(folder.Path()), DataError);
+    close(otherGame);
+
+    EXPECT_THROW(Files::Open(folder / ".lock/home"), DataError);
+}
+
+TEST_F(FilesTest, PreferencesKeepTheirValuesAndKinds) {
+    Preferences::Open(folder / "preferences.json");
+    Preferences::SetInt("audio", 0);
+    Preferences::SetFloat("volume", 0.1F);
+    Preferences::SetString("имя", "12");
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("gone");
+    Preferences::Close();
+
+    Preferences::Open(folder / "preferences.json");
+    EXPECT_EQ(Preferences::GetInt("audio", 1), 0);
+    EXPECT_EQ(Preferences::GetFloat("volume"), 0.1F);
+    EXPECT_EQ(Preferences::GetString("имя"), "12");
+    EXPECT_EQ(Preferences::GetInt("имя", -1), -1);
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(FilesTest, DamagedPreferencesAreNeverOverwritten) {
+    const std::string path = folder / "preferences.json";
+    for (const char* damage : {"{\"audio\":", "[]"}) {
+        Files::Replace(path, damage);
+        Preferences::Open(path);
+        Preferences::SetInt("audio", 1);
+        Preferences::Close();
+    }
+    EXPECT_EQ(Files::Read(path + ".damaged"), "{\"audio\":");
+    EXPECT_EQ(Files::Read(path + ".damaged-2"), "[]");
+}
+
+}  // namespace
+}  // namespace engine

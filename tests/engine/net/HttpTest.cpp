@@ -1,0 +1,172 @@
+#include "engine/net/Http.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+#include "engine/async/Time.h"
+#include "engine/net/Url.h"
+#include "support/SceneTest.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+class HttpTest : public SceneTest {
+protected:
+    static constexpr float PATIENT = 60;
+
+    void SetUp() override {
+        AddRoutes();
+        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    void TearDown() override {
+        Http::Reset();
+        ending = true;
+        server.stop();
+        thread.join();
+        SceneTest::TearDown();
+    }
+
+    static void Frame() {
+        Scene::BeginFrame();
+        Http::Poll();
+        Scene::Simulate();
+        Scene::EndFrame();
+    }
+
+    static HttpResponse Exchange(HttpRequest request) {
+        std::optional<HttpResponse> answer;
+        Http::Send(Owner::Forever(), std::move(request), [&](const HttpResponse& response) { answer = response; });
+        EXPECT_FALSE(answer);
+        while (!answer) {
+            Frame();
+        }
+        return *answer;
+    }
+
+    Routine TraceBody(std::string path) { trace += (co_await Http::Fetch({.url = base + path})).body + " "; }
+
+    std::string base;
+
+private:
+    void AddRoutes() {
+        using httplib::Request;
+        using httplib::Response;
+        const auto echo = [](const Request& request, Response& response) {
+            response.set_header("X-Method", request.method);
+            response.body = request.get_header_value("Content-Type") + "|" + request.body;
+        };
+        server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
+        server.Post("/form", [](const Request&, Response& response, const httplib::ContentReader& read) {
+            read(
+                [&](const httplib::MultipartFormData& part) {
+                    return response.body += part.name + part.filename + "=", true;
+                },
+                [&](const char* data, std::size_t size) { return response.body.append(data, size), true; });
+        });
+        server.Get("/slow", [](const Request&, Response& response) {
+            std::this_thread::sleep_for(50ms);
+            response.body = "slow";
+        });
+        server.Get("/stall", [this](const Request&, Response&) {
+            while (!ending) {
+                std::this_thread::sleep_for(1ms);
+            }
+        });
+        server.Get("/huge", [](const Request&, Response& response) { response.body.resize(Http::MAX_BODY_BYTES + 1); });
+        server.Get("/redirect", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"));
+        });
+    }
+
+    httplib::Server server;
+    std::thread thread;
+    std::atomic<bool> ending = false;
+};
+
+TEST_F(HttpTest, SendsEachMethodWithItsBody) {
+    const std::string bytes("a\0b", 3);
+    const HttpResponse put = Exchange({base + "/echo", HttpMethod::Put, {{"Content-Type", "application/json"}}, "{}"});
+    EXPECT_EQ(put.Header("x-method"), "PUT");
+    EXPECT_EQ(put.body, "application/json|{}");
+    EXPECT_EQ(Exchange({base + "/echo", HttpMethod::Post, {}, bytes}).body, "application/octet-stream|" + bytes);
+    EXPECT_EQ(Http::SendBlocking({base + "/echo", HttpMethod::Head}).Header("X-Method"), "HEAD");
+    EXPECT_EQ(Exchange({base + "/redirect?to=/slow"}).body, "slow");
+
+    const std::vector<FormSection> form = {{"z", "1"}, {"image", bytes, ".png", "image/png"}, {"a", ""}};
+    EXPECT_EQ(Exchange({.url = base + "/form", .method = HttpMethod::Post, .form = form}).body,
+              "z=1image.png=" + bytes + "a=");
+}
+
+TEST_F(HttpTest, TellsFailuresApart) {
+    const HttpResponse missing = Exchange({base + "/missing"});
+    EXPECT_TRUE(missing.IsHttpError() && !missing.IsNetworkError() && !missing.Succeeded());
+
+    for (const std::string& url :
+         std::vector<std::string>{"", "no address", "file:///etc/passwd", "http://127.0.0.1:1/",
+                                  base + "/redirect?to=file:///etc/passwd", base + "/huge"}) {
+        const HttpResponse response = Exchange({url});
+        EXPECT_TRUE(response.IsNetworkError()) << url;
+        EXPECT_TRUE(response.body.empty()) << url;
+    }
+    EXPECT_TRUE(Exchange({.url = base + "/echo", .headers = {{"A", "1\r\nB: 2"}}}).IsNetworkError());
+    EXPECT_THAT(Exchange({.url = base + "/stall", .timeoutSeconds = 0.05F}).error, HasSubstr("timeout"));
+}
+
+TEST_F(HttpTest, DropsAnExchangeWithItsOwnerOrRoutine) {
+    Http::SetLockStep(true, PATIENT);
+    auto second = std::make_unique<Object>();
+    Http::Send(Owner::Forever(), {base + "/echo"}, [&](const HttpResponse&) { second.reset(); });
+    Http::Send(second.get(), {base + "/echo"}, [&](const HttpResponse&) { trace += "dead"; });
+    StartRoutine(Owner::Forever(), TraceBody("/slow")).Stop();
+    Frame();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(Http::PendingCount(), 0);
+}
+
+TEST_F(HttpTest, LockStepAnswersInOrderInOneFrame) {
+    Http::SetLockStep(true, PATIENT);
+    StartRoutine(Owner::Forever(), TraceBody("/slow"));
+    StartRoutine(Owner::Forever(), TraceBody("/echo"));
+    Frame();
+    EXPECT_EQ(trace, "slow | ");
+}
+
+TEST_F(HttpTest, LockStepCountsTimeOutsAndStallsInFrames) {
+    Http::SetLockStep(true, 0.01F);
+    EXPECT_THAT(Exchange({.url = base + "/stall", .timeoutSeconds = 5}).error, HasSubstr("timeout"));
+    EXPECT_NEAR(Time::SinceStart(), 5, 0.05);
+    EXPECT_THAT(Exchange({base + "/stall"}).error, HasSubstr("stalled"));
+    EXPECT_NEAR(Time::SinceStart(), 5 + Http::STALL_SECONDS, 0.05);
+}
+
+TEST(Url, IsNormalisedSoThatItsPathStaysInside) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"HTTP://Example.test:80", "http://example.test/"},
+        {"https://example.test/a/../../b c/я.png?q=1 2", "https://example.test/b%20c/%D1%8F.png?q=1%202"},
+        {"http://example.test/a%2Fb/..", "http://example.test/"},
+        {"market://details?id=dolls", "market://details/?id=dolls"},
+    };
+    for (const auto& [text, normal] : cases) {
+        EXPECT_EQ(Url::Parse(text).value_or(Url()).ToString(), normal);
+    }
+    for (const char* text : {"", "/a/b", "example.test/a", "http://", "http://a b/", "http://a/\nb"}) {
+        EXPECT_FALSE(Url::Parse(text)) << text;
+    }
+    EXPECT_EQ(Url::Parse("http://a/b/c")->Resolve("../d.json?x")->Path(), "/d.json");
+    EXPECT_FALSE(Url::Parse("http://127.0.0.1.example.test/")->IsLoopback());
+    EXPECT_EQ(Url::Unescape(Url::Escape("a&b/я +")), "a&b/я +");
+}
+
+}  // namespace
+}  // namespace engine
