@@ -8,7 +8,8 @@
 #include "engine/data/Log.h"
 #include "engine/scene/Scene.h"
 
-// A bare scene without a window or services. It keeps a trace for the test to write to, and the errors that were logged.
+// A bare scene without a window or services. It keeps a trace for the test to write to, and the errors that were
+// logged.
 class SceneTest : public testing::Test {
 protected:
     void TearDown() override { engine::Scene::Reset(); }

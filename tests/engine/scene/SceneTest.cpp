@@ -81,9 +81,9 @@ TEST_F(SceneTest, EachCopyOfATemplateBindsToItsOwnNodes) {
 }
 
 TEST_F(SceneTest, AMistakeInALayoutNamesItsFileAndLeavesNothingBehind) {
-    for (const char* layout : {R"({"children": [{"Probe": {}}, {"Nothing": {}}]})", R"({"Probe": {"parnter": 1}})",
-                               R"({"siez": [1, 1]})", R"({"anchor": "middle"})", R"({"use": "missing"})",
-                               R"({"children": [3]})", R"({"with": {"nobody": {}}})"}) {
+    for (const char* layout :
+         {R"({"children": [{"Probe": {}}, {"Nothing": {}}]})", R"({"Probe": {"parnter": 1}})", R"({"siez": [1, 1]})",
+          R"({"anchor": "middle"})", R"({"use": "missing"})", R"({"children": [3]})", R"({"with": {"nobody": {}}})"}) {
         EXPECT_THAT([&] { Build(layout); }, testing::ThrowsMessage<DataError>(HasSubstr("sample.json"))) << layout;
         EXPECT_EQ(Scene::NodeCount(), 0);
     }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/Picture.h"
+
+namespace core {
+
+// Saves a doll's photo into the device's gallery.
+class ImageCaptureMaster {
+public:
+    static constexpr int JPEG_QUALITY = 75;
+    static constexpr int CAPTURE_SIZE = 2048;
+
+    // The path of the saved file; empty when the photo did not reach the gallery.
+    static std::string SaveImageToDeviceGallery(const engine::Picture& picture);
+    // The path for a photo taken now; empty when the device has no folder for pictures.
+    static std::string GetFileName();
+
+    // Photos are shared from the gallery, not from the game.
+    static void ShareImage() {}
+};
+
+}  // namespace core

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Describe.h"
+
+namespace core {
+
+struct LanguageData {
+    std::string name;  // As the player reads it, and as the system names its language.
+    std::string id;
+    std::string font;               // Empty keeps the font in use.
+    std::vector<std::string> list;  // Key, text, key, text...
+};
+BOOST_DESCRIBE_STRUCT(LanguageData, (), (name, id, font, list))
+
+// A locale document: the built-in one, or the server's.
+struct LanguagesData {
+    std::vector<LanguageData> languages;
+};
+BOOST_DESCRIBE_STRUCT(LanguagesData, (), (languages))
+
+// One language's texts as a document of their own.
+struct StringListContainer {
+    std::string name;
+    std::vector<std::string> list;
+};
+BOOST_DESCRIBE_STRUCT(StringListContainer, (), (name, list))
+
+struct NamesContainer {
+    std::vector<std::string> dolls;
+    std::vector<std::string> pets;
+};
+BOOST_DESCRIBE_STRUCT(NamesContainer, (), (dolls, pets))
+
+struct LanguageDescription {
+    std::string name;
+    std::string id;
+    std::string font;
+};
+
+struct LanguageDescriptions {
+    std::vector<LanguageDescription> list;  // At most one for each id.
+};
+
+}  // namespace core
