@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 
@@ -71,6 +72,16 @@ Mixer::Voice PlayDecoded(const std::shared_ptr<SoundData>& sound, float volume, 
     return lastVoice;
 }
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Left alone, ALSA prints a page of its own about a missing card before our one warning.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* setter = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(Handler)>(setter)(IgnoreAlsaError);
+    }
+}
+
 bool IsStreamed(Mixer::Voice voice) {
     return device && voice != Mixer::NO_VOICE && device->streamed.voice == voice;
 }
@@ -90,6 +101,7 @@ void Mixer::Open() {
     if (device) {
         return;
     }
+    QuietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // The format may not change, so that decoded samples stay good when the mixer is opened again.
     if (!hasDriver || Mix_OpenAudioDevice(SAMPLE_RATE, AUDIO_S16SYS, STEREO, BUFFER_SAMPLES, nullptr, 0) != 0) {
