@@ -46,6 +46,7 @@ private:
     static constexpr int LAYER_COUNT = 32;
 
     void Configure(Settings& settings) override;
+    void OnBind() override;
     void OnEnable() override;
 
     bool main = false;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class Camera;
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
@@ -28,6 +30,9 @@ public:
 
     // What was last drawn in that part of the window, opaque. Call it before the buffers are swapped.
     static Picture ReadScreen(const PixelRect& area);
+
+    // See Camera::Render.
+    static Picture DrawPicture(const Camera& camera, int width, int height);
 };
 
 }  // namespace engine

@@ -71,6 +71,8 @@ public:
 
     // The same drawing without its margins, pivoted at its centre: for showing a doll's layer on a tile.
     Sprite Trimmed() const;
+    // A rectangle of the canvas as a sprite of its own, pivoted at its centre.
+    Sprite Part(const Rect& canvasRect) const;
     Sprite WithPivot(Vec2 newPivot) const;
     Sprite WithPixelsPerUnit(float newPixelsPerUnit) const;
 

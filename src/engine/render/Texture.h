@@ -37,9 +37,8 @@ public:
     const Picture& Pixels() const;
     // Outside the picture, reading gives a transparent pixel and writing does nothing.
     Pixel GetPixel(int x, int y) const;
+    // Shows from the next drawing on, which sends only the rectangle around the written pixels again.
     void SetPixel(int x, int y, Pixel pixel);
-    // Call after writing to make sure it shows. Only the rectangle around the written pixels is sent again.
-    void Apply();
 
     // Frees the pixels now, for every handle. Its sprites draw nothing from here on.
     void Destroy();

@@ -19,6 +19,7 @@ public:
     static void FitAll();
 
 private:
+    void Configure(Settings& settings) override;
     void OnBind() override;
     void Fit();
 };

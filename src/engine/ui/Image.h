@@ -55,7 +55,7 @@ public:
 
 private:
     void Configure(Settings& settings) override;
-    void OnBind() override;
+    void DrawSector(Painter& painter, const Sprite& shown, const Rect& area) const;
     void DrawShape(Painter& painter, const Sprite& shown, const Rect& area) const;
     bool IsSliced(const Sprite& shown) const;
 
@@ -65,7 +65,6 @@ private:
     bool keepAspect = false;
     bool cover = false;
     bool trim = false;
-    bool nativeSize = false;
     float borderScale = 1;
     bool flipX = false;
     bool flipY = false;

@@ -77,6 +77,7 @@ private:
     TextLayout& Shaped() const;
     const TextLayout& Fitted() const;
     Vec2 LineOrigin(const TextLayout& fitted, std::size_t line) const;
+    void DrawLayer(Painter& painter, Vec2 offset, float rim, std::optional<engine::Color> layerColor) const;
 
     template <class T>
     void Change(T& field, T value) {

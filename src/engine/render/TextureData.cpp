@@ -1,0 +1,123 @@
+#include "engine/render/TextureData.h"
+
+#include "engine/data/Log.h"
+#include "engine/data/Record.h"
+#include "engine/render/PictureCodec.h"
+
+#include <deque>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t DECODED_PIXEL_BUDGET = 6'000'000;
+
+struct Decoded {
+    std::weak_ptr<TextureData> texture;
+    std::size_t pixelCount;
+};
+std::deque<Decoded> recentlyDecoded;
+std::size_t decodedPixelCount = 0;
+
+TextureFrame WholeFrame(int width, int height) {
+    const Vec2 size(width, height);
+    return {.width = width, .height = height, .canvas = size, .drawn = Rect::FromMinMax({0, 0}, size)};
+}
+
+TextureFrame FrameOf(const PictureHeader& header, const std::string& origin) {
+    TextureFrame frame = WholeFrame(header.width, header.height);
+    if (header.spriteNote.empty()) {
+        return frame;
+    }
+    const Json note = Json::Parse(header.spriteNote, origin);
+    ReadInto(note["size"], frame.canvas);
+    frame.drawn = Rect::FromMinMax({0, 0}, frame.canvas);
+    ReadInto(note["rect"], frame.drawn);
+    frame.drawn.y = frame.canvas.y - frame.drawn.Max().y;
+    ReadInto(note["pivot"], frame.pivot);
+    ReadInto(note["slice"], frame.slice);
+
+    constexpr float SMALLEST = 0.01F;
+    const auto isSound = [](Vec2 size) {
+        return std::min(size.x, size.y) >= SMALLEST && std::max(size.x, size.y) <= 2 * Picture::MAX_SIDE;
+    };
+    if (!isSound(frame.canvas) || !isSound(frame.drawn.Size())) {
+        throw DataError(origin, "the sprite's size is out of range");
+    }
+    return frame;
+}
+
+}  // namespace
+
+TextureData::TextureData(Picture picture)
+    : frame(WholeFrame(picture.Width(), picture.Height())), pixels(std::make_shared<Picture>(std::move(picture))) {}
+
+TextureData::TextureData(FileReader readFile, std::string origin)
+    : readFile(std::move(readFile)), origin(std::move(origin)) {}
+
+void TextureData::ReadHeader() {
+    frame = FrameOf(PictureHeader::Read(readFile(), origin), origin);
+}
+
+void TextureData::Decode() {
+    Picture picture = Picture::Decode(readFile(), origin);
+    if (picture.Width() != frame->width || picture.Height() != frame->height) {
+        throw DataError(origin, "the picture is not of the size it had");
+    }
+    pixels = std::make_shared<Picture>(std::move(picture));
+    ForgetOldestPixels();
+    recentlyDecoded.push_back({weak_from_this(), pixels->Pixels().size()});
+    decodedPixelCount += pixels->Pixels().size();
+}
+
+void TextureData::ForgetOldestPixels() {
+    for (; decodedPixelCount > DECODED_PIXEL_BUDGET; recentlyDecoded.pop_front()) {
+        decodedPixelCount -= recentlyDecoded.front().pixelCount;
+        if (const auto texture = recentlyDecoded.front().texture.lock(); texture && texture->readFile) {
+            texture->pixels.reset();
+        }
+    }
+}
+
+const TextureFrame& TextureData::Frame() {
+    if (!frame) {
+        try {
+            ReadHeader();
+        } catch (const DataError& error) {
+            LogException(error);
+            frame.emplace();
+            readFile = nullptr;
+        }
+    }
+    return *frame;
+}
+
+std::shared_ptr<const Picture> TextureData::Pixels() {
+    Frame();
+    if (!pixels && readFile) {
+        try {
+            Decode();
+        } catch (const DataError& error) {
+            LogException(error);
+            readFile = nullptr;
+        }
+    }
+    return pixels;
+}
+
+Picture& TextureData::KeptPixels() {
+    if (!pixels && !Pixels()) {
+        pixels = std::make_shared<Picture>(frame->width, frame->height);
+    }
+    readFile = nullptr;
+    return *pixels;
+}
+
+void TextureData::Destroy() {
+    destroyed = true;
+    readFile = nullptr;
+    frame.emplace();
+    pixels.reset();
+    slots = {};
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/gpu/Atlas.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+constexpr int PAGE_SIDE = 2048;
+constexpr int LARGEST_SHARED_SIDE = 1280;
+constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
+// Beyond this many, a page is added only when the current frame needs it.
+constexpr int ROOMY_PAGE_COUNT = 3;
+constexpr int IDLE_LARGE_TEXELS = 4'000'000;
+
+// Mesa's software renderer has a path for this order that takes about half the time.
+constexpr GLenum BGRA = 0x80E1;
+
+bool CanUseBgra() {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+}
+
+}  // namespace
+
+Atlas::Atlas() : format(CanUseBgra() ? BGRA : GL_RGBA) {
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
+}
+
+Atlas::~Atlas() {
+    TakeBackIf([](const auto&) { return true; });
+    for (const AtlasPage& page : pages) {
+        glDeleteTextures(1, &page.texture);
+    }
+}
+
+std::shared_ptr<AtlasSlot> Atlas::Add(Texels texels) {
+    auto slot = std::make_shared<AtlasSlot>(AtlasSlot{.area = texels.area, .opaque = true, .lastDrawn = frame});
+    const auto [x, y, width, height] = texels.area;
+    if (std::max(width, height) > LARGEST_SHARED_SIDE || width * height > LARGEST_SHARED_AREA) {
+        slot->page = &AddPage(width, height);
+    } else {
+        PlaceOnSharedPage(*slot);
+        lastSharedPage = slot->page;
+    }
+    slots.push_back(slot);
+    Update(*slot, std::move(texels));
+    return slot;
+}
+
+void Atlas::Update(AtlasSlot& slot, Texels texels) const {
+    slot.opaque = slot.opaque && texels.opaque;
+    if (format == GL_RGBA) {
+        for (std::uint32_t& texel : texels.values) {
+            texel = (texel & 0xFF00FF00) | (texel >> 16 & 0xFF) | (texel & 0xFF) << 16;
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, slot.page->texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, slot.area.x + texels.area.x, slot.area.y + texels.area.y, texels.area.width,
+                    texels.area.height, format, GL_UNSIGNED_BYTE, texels.values.data());
+}
+
+bool Atlas::Use(const std::shared_ptr<AtlasSlot>& slot) {
+    if (!slot || !slot->page) {
+        return false;
+    }
+    slot->lastDrawn = frame;
+    if (slot->page->packer) {
+        lastSharedPage = slot->page;
+    }
+    return true;
+}
+
+void Atlas::EndFrame() {
+    TakeBackIf([](const auto& slot) { return slot.use_count() == 1; });
+    TrimLargePictures();
+    ++frame;
+}
+
+void Atlas::PlaceOnSharedPage(AtlasSlot& slot) {
+    if (TrySharedPages(slot)) {
+        return;
+    }
+    if (std::ranges::count_if(pages, [](const auto& page) { return page.packer.has_value(); }) >= ROOMY_PAGE_COUNT) {
+        for (const int idleFrames : {3600, 600, 60, 1}) {
+            TakeBackIf([&](const auto& other) { return other->page->packer && frame - other->lastDrawn > idleFrames; });
+            if (TrySharedPages(slot)) {
+                return;
+            }
+        }
+    }
+    AddPage(PAGE_SIDE, PAGE_SIDE).packer.emplace(PAGE_SIDE);
+    TrySharedPages(slot);
+}
+
+// The page that was drawn from last comes first: what is drawn together then shares a draw call.
+bool Atlas::TrySharedPages(AtlasSlot& slot) {
+    const auto place = [&](AtlasPage& page) {
+        const auto area = page.packer ? page.packer->Allocate(slot.area.width, slot.area.height) : std::nullopt;
+        if (area) {
+            slot.page = &page;
+            slot.area = *area;
+        }
+        return area.has_value();
+    };
+    return (lastSharedPage && place(*lastSharedPage)) || std::ranges::any_of(pages, place);
+}
+
+AtlasPage& Atlas::AddPage(int width, int height) {
+    AtlasPage& page = pages.emplace_back(AtlasPage{.size = Vec2(width, height)});
+    glGenTextures(1, &page.texture);
+    glBindTexture(GL_TEXTURE_2D, page.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return page;
+}
+
+// Lets go of the longest unseen of the large pictures, if there are too many out of sight.
+void Atlas::TrimLargePictures() {
+    std::int64_t idleTexels = 0;
+    const AtlasSlot* oldest = nullptr;
+    for (const auto& slot : slots) {
+        if (!slot->page->packer && slot->lastDrawn + 1 < frame) {
+            idleTexels += static_cast<std::int64_t>(slot->area.width) * slot->area.height;
+            oldest = !oldest || slot->lastDrawn < oldest->lastDrawn ? slot.get() : oldest;
+        }
+    }
+    if (idleTexels > IDLE_LARGE_TEXELS) {
+        TakeBackIf([&](const auto& slot) { return slot.get() == oldest; });
+    }
+}
+
+template <class Predicate>
+void Atlas::TakeBackIf(Predicate predicate) {
+    std::erase_if(slots, [&](const std::shared_ptr<AtlasSlot>& slot) {
+        if (!predicate(slot)) {
+            return false;
+        }
+        AtlasPage* page = std::exchange(slot->page, nullptr);
+        if (page->packer) {
+            page->packer->Free(slot->area);
+        } else {
+            glDeleteTextures(1, &page->texture);
+            pages.remove_if([&](const AtlasPage& other) { return &other == page; });
+        }
+        return true;
+    });
+}
+
+}  // namespace engine

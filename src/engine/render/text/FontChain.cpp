@@ -1,0 +1,40 @@
+#include "engine/render/text/FontChain.h"
+
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+
+namespace engine {
+
+FontChain::FontChain(const Font& font) {
+    if (font) {
+        faces.push_back(font.face);
+    }
+}
+
+FontChain::Match FontChain::Find(char32_t character) {
+    for (std::size_t i = 0; i < faces.size() || OpenNextStandIn(); ++i) {
+        if (const GlyphMetrics& metrics = faces[i]->Measure(character); metrics.glyph != 0) {
+            return {faces[i].get(), metrics};
+        }
+    }
+    return faces.empty() ? Match{} : Match{faces.front().get(), faces.front()->Measure(character)};
+}
+
+bool FontChain::OpenNextStandIn() {
+    const auto open = [&](std::string_view name) {
+        const Font font = Font::Load(Resources::Source(), name);
+        const bool isNew = font && std::ranges::find(faces, font.face) == faces.end();
+        if (isNew) {
+            faces.push_back(font.face);
+        }
+        return isNew;
+    };
+    if (faces.size() < 2 && open(Font::DEFAULT_NAME)) {
+        return true;
+    }
+    return std::ranges::any_of(Resources::List(FONT_ASSET.folder),
+                               [&](const std::string& file) { return open(file.substr(0, file.rfind('.'))); });
+}
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/Settings.h"
+
+namespace engine {
+
+void Graphic::Configure(Settings& settings) {
+    Drawable::Configure(settings);
+    settings.Read("takesInput", takesInput);
+}
+
+}  // namespace engine
