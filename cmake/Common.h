@@ -1,6 +1,11 @@
 // Precompiled for every source file. System headers only: one of ours would tie the result to a checkout's path.
 
+// The library's stable_sort calls a function that the same library deprecates.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <any>
 #include <array>
 #include <atomic>

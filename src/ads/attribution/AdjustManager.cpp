@@ -1,0 +1,7 @@
+#include "ads/attribution/AdjustManager.h"
+
+namespace ads {
+
+ENGINE_COMPONENT(AdjustManager);
+
+}  // namespace ads

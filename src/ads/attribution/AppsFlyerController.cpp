@@ -1,0 +1,7 @@
+#include "ads/attribution/AppsFlyerController.h"
+
+namespace ads {
+
+ENGINE_COMPONENT(AppsFlyerController);
+
+}  // namespace ads

@@ -1,0 +1,7 @@
+#include "contests/challenges/DailyChallengesManager.h"
+
+namespace contests {
+
+ENGINE_COMPONENT(DailyChallengesManager);
+
+}  // namespace contests

@@ -1,0 +1,7 @@
+#include "contests/weekly/ContestManager.h"
+
+namespace contests {
+
+ENGINE_COMPONENT(ContestManager);
+
+}  // namespace contests

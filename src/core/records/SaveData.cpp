@@ -1,0 +1,41 @@
+#include "core/records/SaveData.h"
+
+#include "core/records/AdditionalDollData.h"
+#include "core/records/DollData.h"
+#include "core/save/DollPreviews.h"
+
+namespace core {
+
+std::shared_ptr<AdditionalDollData> SaveData::GetAdditionalData(int id) const {
+    const auto found = std::ranges::find(additions, id, &AdditionalDollData::id);
+    return found == additions.end() ? nullptr : *found;
+}
+
+bool SaveData::PatchSaveIfRequired() {
+    if (isNewVersionSave) {
+        return false;
+    }
+    std::vector<int> oldIds;
+    for (const auto& doll : dolls) {
+        oldIds.push_back(std::exchange(doll->id, static_cast<int>(oldIds.size())));
+    }
+    DollPreviews::Renumber(oldIds);
+
+    // The care record of a doll that is gone would pass to whichever doll takes its number.
+    std::erase_if(additions, [&oldIds](const auto& care) { return std::ranges::count(oldIds, care->id) == 0; });
+    for (const auto& care : additions) {
+        care->id = static_cast<int>(std::ranges::find(oldIds, care->id) - oldIds.begin());
+    }
+
+    unlockedDollSlotsCount = static_cast<int>(dolls.size());
+    lastUnlockedDollSlotsCountSeen = unlockedDollSlotsCount;
+    isNewVersionSave = true;
+    return true;
+}
+
+void SaveData::OnAfterDeserialize() {
+    std::erase(dolls, nullptr);
+    std::erase(additions, nullptr);
+}
+
+}  // namespace core

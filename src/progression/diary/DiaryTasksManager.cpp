@@ -1,0 +1,7 @@
+#include "progression/diary/DiaryTasksManager.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(DiaryTasksManager);
+
+}  // namespace progression

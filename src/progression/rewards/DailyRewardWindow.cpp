@@ -1,0 +1,7 @@
+#include "progression/rewards/DailyRewardWindow.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(DailyRewardWindow);
+
+}  // namespace progression

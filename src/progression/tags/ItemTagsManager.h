@@ -1,0 +1,8 @@
+#pragma once
+
+namespace progression {
+
+// TODO
+class ItemTagsManager {};
+
+}  // namespace progression
