@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "core/windows/BaseWindow.h"
+#include "dressup/windows/EventRewardInWindowInfo.h"
+
+namespace engine {
+class Image;
+class SkeletonAnimation;
+}  // namespace engine
+
+namespace core {
+struct GameConfiguration;
+}  // namespace core
+
+namespace dressup {
+
+// Presents the items that the player has newly won, one after the other. Closing it marks the item as viewed.
+class EventRewardWindow final : public core::BaseWindow {
+public:
+    using BaseWindow::Show;
+    void Show(EventRewardQueue queue);
+    void Hide() override;
+
+    void SetInfo(const SpriteEventRewardInWindowInfo& info);
+    void SetInfo(const SpineEventRewardInWindowInfo& info);
+    void SetConfiguration(const core::GameConfiguration& configuration);
+
+private:
+    void OnBind() override;
+    void _init() override;
+    void ShowNext();
+    void ClearPrize();
+
+    engine::Ref<engine::Image> iconGift;
+    engine::Ref<engine::Image> previewImage;
+    engine::Ref<engine::Node> spineParent;
+    std::string _itemId;
+    engine::Ref<engine::SkeletonAnimation> _spawnedSpine;
+    EventRewardQueue _queue;
+};
+
+}  // namespace dressup
