@@ -4,6 +4,8 @@
 
 namespace platform {
 
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
 class ISystemInfo {
 public:
     virtual ~ISystemInfo() = default;
@@ -14,6 +16,7 @@ public:
     virtual std::string Language() = 0;
     // "Android" on a phone, "LinuxPlayer" on the desktop.
     virtual std::string PlatformName() = 0;
+    virtual DeviceOrientation Orientation() = 0;
 };
 
 }  // namespace platform

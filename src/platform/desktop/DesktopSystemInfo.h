@@ -14,6 +14,7 @@ public:
     std::string DeviceId() override;
     std::string Language() override;
     std::string PlatformName() override { return "LinuxPlayer"; }
+    DeviceOrientation Orientation() override { return DeviceOrientation::Portrait; }
 
 private:
     std::string idPath;
