@@ -1,0 +1,7 @@
+#include "ads/crosspromo/CrossPromoObject.h"
+
+namespace ads {
+
+ENGINE_COMPONENT(CrossPromoObject);
+
+}  // namespace ads

@@ -1,0 +1,7 @@
+#include "events/bridge/OpenGameEventButtonContainer.h"
+
+namespace events {
+
+ENGINE_COMPONENT(OpenGameEventButtonContainer);
+
+}  // namespace events

@@ -1,0 +1,7 @@
+#include "progression/diary/DiaryTasksWindow.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(DiaryTasksWindow);
+
+}  // namespace progression
