@@ -7,6 +7,7 @@
 #include "engine/input/Collider.h"
 #include "engine/input/HitArea.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -97,6 +98,7 @@ bool Implements(const Component& component, PointerRole role) {
 }  // namespace
 
 Ref<Node> HitTest(Vec2 screenPoint) {
+    if (!Rect::FromMinMax({}, Screen::Size()).Contains(screenPoint)) return {};
     const Ref<Node> hit = HitTestUi(screenPoint);
     return hit ? hit : HitTestWorld(screenPoint);
 }

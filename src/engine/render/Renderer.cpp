@@ -22,8 +22,12 @@ struct Pipeline {
 };
 
 std::unique_ptr<Pipeline> pipeline;
+std::function<void()> opener;
 
 Pipeline& OpenPipeline() {
+    if (!pipeline && opener) {
+        opener();
+    }
     if (!pipeline) {
         throw std::logic_error("The renderer is not open.");
     }
@@ -39,6 +43,10 @@ void Renderer::Open() {
 
 void Renderer::Close() {
     pipeline.reset();
+}
+
+void Renderer::SetOpener(std::function<void()> open) {
+    opener = std::move(open);
 }
 
 bool Renderer::IsOpen() {

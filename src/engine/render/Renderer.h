@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ public:
     // Call while the context still lives. Sprites and textures stay valid, and show again after the next Open.
     static void Close();
     static bool IsOpen();
+    // Called when something is to be drawn while the renderer is closed, so that a context can be made on demand.
+    static void SetOpener(std::function<void()> open);
 
     // Draws into the play area of the window, given in pixels from its bottom left, and paints the bars around it.
     // The size of `viewport` is that of Screen.

@@ -1,13 +1,12 @@
 #include "platform/desktop/DesktopDeviceSupport.h"
 
+#include "engine/Engine.h"
 #include "engine/data/Files.h"
 #include "engine/data/Strings.h"
 #include "engine/net/Url.h"
 #include "platform/DeviceLog.h"
 #include "platform/ILinks.h"
 #include "platform/Services.h"
-
-#include <SDL.h>
 
 #include <algorithm>
 
@@ -97,9 +96,7 @@ void DesktopDeviceSupport::ShowToast(const Toast& toast) {
 
 void DesktopDeviceSupport::SendToBackground() {
     DeviceLog::Write("app.sendToBackground");
-    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
-        SDL_MinimizeWindow(window);
-    }
+    if (!options.unattended) engine::Engine::Current().Minimize();
 }
 
 int DesktopDeviceSupport::SdkLevel() {
