@@ -128,9 +128,8 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& area,
 }
 
 void Painter::Fill(const Rect& area) {
-    // Only the middle is shown, as some drivers let the neighbours in the atlas tinge the edge of so great a stretch.
-    static const Sprite WHITE{Texture(Picture(3, 3, {255, 255, 255, 255}))};
-    DrawPart(WHITE, {1, 1, 1, 1}, area, Picture::MAX_SIDE);
+    static const Sprite WHITE{Texture(Picture(1, 1, {255, 255, 255, 255}))};
+    DrawPart(WHITE, {0, 0, 1, 1}, area, Picture::MAX_SIDE);
 }
 
 void Painter::DrawGlyph(FontFace& face, unsigned glyph, Vec2 origin, float fontSize, float outlineWidth) {
@@ -175,7 +174,7 @@ const AtlasSlot* Painter::SlotOf(TextureData& texture, int level) {
     const PixelRect changed = std::exchange(texture.changed, {});
     for (int other = 0; !changed.IsEmpty() && other < TextureData::LEVELS; ++other) {
         if (const auto& slot = texture.slots[other]; slot && slot->page) {
-            atlas.Update(*slot, Texels::Of(texture.KeptPixels(), other, TrimmedSidesOf(texture.Frame()), changed));
+            Atlas::Update(*slot, Texels::Of(texture.KeptPixels(), other, TrimmedSidesOf(texture.Frame()), changed));
         }
     }
     std::shared_ptr<AtlasSlot>& slot = texture.slots[level];

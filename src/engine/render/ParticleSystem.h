@@ -124,6 +124,7 @@ private:
 
     std::vector<Particle> particles;
     bool emitting = false;
+    bool starting = false;
     float roundTime = 0;
     float particlesDue = 0;
 };

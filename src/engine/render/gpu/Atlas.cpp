@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <string_view>
 
 namespace engine {
 namespace {
@@ -15,17 +14,9 @@ constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
 constexpr int ROOMY_PAGE_COUNT = 3;
 constexpr int IDLE_LARGE_TEXELS = 4'000'000;
 
-// Mesa's software renderer has a path for this order that takes about half the time.
-constexpr GLenum BGRA = 0x80E1;
-
-bool CanUseBgra() {
-    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    return extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
-}
-
 }  // namespace
 
-Atlas::Atlas() : format(CanUseBgra() ? BGRA : GL_RGBA) {
+Atlas::Atlas() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide);
 }
 
@@ -36,7 +27,7 @@ Atlas::~Atlas() {
     }
 }
 
-std::shared_ptr<AtlasSlot> Atlas::Add(Texels texels) {
+std::shared_ptr<AtlasSlot> Atlas::Add(const Texels& texels) {
     auto slot = std::make_shared<AtlasSlot>(AtlasSlot{.area = texels.area, .opaque = true, .lastDrawn = frame});
     const auto [x, y, width, height] = texels.area;
     if (std::max(width, height) > LARGEST_SHARED_SIDE || width * height > LARGEST_SHARED_AREA) {
@@ -46,20 +37,15 @@ std::shared_ptr<AtlasSlot> Atlas::Add(Texels texels) {
         lastSharedPage = slot->page;
     }
     slots.push_back(slot);
-    Update(*slot, std::move(texels));
+    Update(*slot, texels);
     return slot;
 }
 
-void Atlas::Update(AtlasSlot& slot, Texels texels) const {
+void Atlas::Update(AtlasSlot& slot, const Texels& texels) {
     slot.opaque = slot.opaque && texels.opaque;
-    if (format == GL_RGBA) {
-        for (std::uint32_t& texel : texels.values) {
-            texel = (texel & 0xFF00FF00) | (texel >> 16 & 0xFF) | (texel & 0xFF) << 16;
-        }
-    }
     glBindTexture(GL_TEXTURE_2D, slot.page->texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, slot.area.x + texels.area.x, slot.area.y + texels.area.y, texels.area.width,
-                    texels.area.height, format, GL_UNSIGNED_BYTE, texels.values.data());
+                    texels.area.height, GL_RGBA, GL_UNSIGNED_BYTE, texels.values.data());
 }
 
 bool Atlas::Use(const std::shared_ptr<AtlasSlot>& slot) {
@@ -112,7 +98,8 @@ AtlasPage& Atlas::AddPage(int width, int height) {
     AtlasPage& page = pages.emplace_back(AtlasPage{.size = Vec2(width, height)});
     glGenTextures(1, &page.texture);
     glBindTexture(GL_TEXTURE_2D, page.texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    // Never BGRA: Mesa 22's software renderer has a short cut for it that mistakes the tint for the coordinates.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

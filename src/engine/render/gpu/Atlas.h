@@ -37,8 +37,8 @@ public:
     // Of a picture with its border.
     int LargestSide() const { return largestSide; }
 
-    std::shared_ptr<AtlasSlot> Add(Texels texels);
-    void Update(AtlasSlot& slot, Texels texels) const;
+    std::shared_ptr<AtlasSlot> Add(const Texels& texels);
+    static void Update(AtlasSlot& slot, const Texels& texels);
 
     // Says that the slot is drawn in this frame. False if there is none, or its place was taken back.
     bool Use(const std::shared_ptr<AtlasSlot>& slot);
@@ -58,7 +58,6 @@ private:
     AtlasPage* lastSharedPage = nullptr;
     std::int64_t frame = 0;
     int largestSide = 0;
-    unsigned format = 0;
 };
 
 }  // namespace engine

@@ -29,7 +29,7 @@ in vec4 tint;
 out vec4 color;
 )";
 
-// Software GL has its fast path only for a shader as simple as this, and only at high precision.
+// On software GL, high precision is the faster one.
 constexpr const char* PLAIN_BODY = "void main() { color = texture(page, uv) * tint; }";
 
 constexpr const char* FADED_BODY = R"(

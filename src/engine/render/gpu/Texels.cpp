@@ -21,7 +21,7 @@ void Premultiply(const Pixel* pixels, int count, std::uint32_t* texels) {
         std::uint32_t green = (pixel >> 8 & 0xFF) * alpha + 0x80;
         blueRed = (blueRed + (blueRed >> 8 & TWO_CHANNELS)) >> 8 & TWO_CHANNELS;
         green = (green + (green >> 8)) & 0xFF00;
-        texels[i] = alpha << 24 | blueRed << 16 | green | blueRed >> 16;
+        texels[i] = alpha << 24 | green | blueRed;
     }
 }
 

@@ -16,7 +16,7 @@ struct TrimmedSides {
     bool top = false;
 };
 
-// Pixels as the atlas holds them: premultiplied, 0xAARRGGBB, and in a border of one texel that keeps the neighbours
+// Pixels as the atlas holds them: premultiplied, 0xAABBGGRR, and in a border of one texel that keeps the neighbours
 // out.
 struct Texels {
     static constexpr int BORDER = 1;
