@@ -38,6 +38,13 @@ Sprite::Sprite(const Texture& texture, const Rect& area, Vec2 pivot, float pixel
     }
 }
 
+Sprite Sprite::Decode(std::string bytes, std::string_view name) {
+    Sprite sprite;
+    sprite.texture = Texture::Decode(std::move(bytes), name).data;
+    sprite.name = name;
+    return sprite;
+}
+
 Sprite Sprite::Load(std::string_view path) {
     AssetSource* source = AssetScope::SourceOf(path, PICTURE_ASSET);
     return source ? Load(*source, path) : Sprite();

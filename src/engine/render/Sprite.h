@@ -47,6 +47,9 @@ public:
     static Sprite Load(std::string_view path);
     static Sprite Load(AssetSource& source, std::string_view path);
 
+    // From the bytes of a built picture file, canvas and all. Throws a DataError if they are damaged.
+    static Sprite Decode(std::string bytes, std::string_view name);
+
     explicit operator bool() const { return texture != nullptr; }
     // Equal sprites show the same thing. Names do not count.
     bool operator==(const Sprite& other) const;
