@@ -23,7 +23,7 @@
 namespace engine {
 namespace {
 
-constexpr int MINIMIZED_NAP_MILLISECONDS = 250;
+constexpr int MINIMIZED_NAP_MILLISECONDS = 1000;
 
 Engine* current = nullptr;
 
