@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "core/controls/ScrollableAreaHorizontal.h"
 #include "drive/Target.h"
 #include "engine/data/Log.h"
 #include "engine/input/TextEntry.h"
@@ -61,6 +62,17 @@ TEST_F(DriverTest, TargetsPickByPathOrdinalAndTextAndPreferWhatIsVisible) {
         tap row@0.9,0.5
     )");
     EXPECT_THAT(tapped, testing::ElementsAre(2, 2, 3, 30, 1));
+}
+
+TEST_F(DriverTest, ScrollToAlsoDragsTheGamesOwnStrips) {
+    const Ref<Node> strip = Build(R"({"name": "strip", "anchor": "bottom", "pos": [0, 100], "size": [0, 100],
+        "ListLayout": {"direction": "Row", "fit": true}})",
+                                  Find("list")->Parent());
+    for (int number = 1; number <= 9; ++number) AddRow(strip, number);
+    strip->Add<core::ScrollableAreaHorizontal>()->SetMinScroll(-1500, true);
+    Play("wait 0.1\nscroll-to strip/row#9\ntap strip/row#9");
+    EXPECT_THAT(tapped, testing::ElementsAre(9));
+    ExpectFailure("scroll-to strip/row#1", "out of sight");  // It lies beyond the strip's maximum.
 }
 
 TEST_F(DriverTest, ALineThatDoesNotHoldFailsWithItsReason) {
