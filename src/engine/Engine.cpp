@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/Heap.h"
 #include "engine/Window.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/Time.h"
@@ -77,6 +78,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::Open(const EngineOptions& options) {
+    PrepareHeap();
     const bool headless = options.window.headless;
     // SDL turns SIGTERM and SIGINT into a request to quit, which only Run looks at.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");

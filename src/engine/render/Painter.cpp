@@ -94,6 +94,15 @@ void Painter::FillTarget(Color color) {
     Fill(target);
 }
 
+bool Painter::DecodeMissing() {
+    leavesOutMissing = false;
+    if (missing.empty()) {
+        return false;
+    }
+    TextureData::DecodeAll(std::exchange(missing, {}));
+    return true;
+}
+
 void Painter::KeepOnly(std::initializer_list<HalfPlane> sides) {
     const Affine back = toPixels.Inverse();
     cuts.clear();
@@ -179,6 +188,10 @@ const AtlasSlot* Painter::SlotOf(TextureData& texture, int level) {
     }
     std::shared_ptr<AtlasSlot>& slot = texture.slots[level];
     if (!atlas.Use(slot)) {
+        if (leavesOutMissing && texture.NeedsDecoding()) {
+            missing.push_back(&texture);
+            return nullptr;
+        }
         const auto pixels = texture.Pixels();
         slot =
             pixels ? atlas.Add(Texels::Of(*pixels, level, TrimmedSidesOf(texture.Frame()), pixels->Area())) : nullptr;

@@ -27,6 +27,9 @@ public:
     // Lets the drawable draw itself. `toPixels` leads from its node's space to the target.
     void Paint(const Drawable& drawable, const Affine& toPixels, const Appearance& appearance);
     void FillTarget(Color color);
+    // Pictures that have yet to be decoded are left out. This decodes them and says whether there were any, in which
+    // case everything must be painted again.
+    bool DecodeMissing();
 
     // These hold for what the current drawable draws after them.
     void Transform(const Affine& inner) { toPixels = toPixels * inner; }
@@ -56,6 +59,8 @@ private:
     Atlas& atlas;
     Batcher& batcher;
     Rect target;
+    std::vector<TextureData*> missing;
+    bool leavesOutMissing = true;
 
     Affine toPixels;
     Color tint;

@@ -54,23 +54,25 @@ bool Renderer::IsOpen() {
 }
 
 FrameStats Renderer::DrawFrame(const PixelRect& viewport) {
-    const auto start = std::chrono::steady_clock::now();
     auto& [device, atlas, batcher] = OpenPipeline();
+    const auto start = std::chrono::steady_clock::now();
     const Vec2 size(viewport.width, viewport.height);
     const Ref<Camera> camera = Camera::Main();
     const Color background = camera ? camera->Background().WithAlpha(1) : BARS;
     const bool letterboxed = viewport.x > 0 || viewport.y > 0;
 
-    batcher.Clear();
-    Painter painter(atlas, batcher, size);
-    if (letterboxed) {
-        painter.FillTarget(background);
-    }
     const SceneWalk scene(size);
-    if (camera) {
-        scene.PaintWorld(*camera, painter);
-    }
-    scene.PaintCanvases(painter);
+    Painter painter(atlas, batcher, size);
+    do {
+        batcher.Clear();
+        if (letterboxed) {
+            painter.FillTarget(background);
+        }
+        if (camera) {
+            scene.PaintWorld(*camera, painter);
+        }
+        scene.PaintCanvases(painter);
+    } while (painter.DecodeMissing());
     batcher.Arrange();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 
@@ -85,9 +87,12 @@ Picture Renderer::DrawPicture(const Camera& camera, int width, int height) {
     }
     auto& [device, atlas, batcher] = OpenPipeline();
     const Vec2 size(width, height);
-    batcher.Clear();
+    const SceneWalk scene(size);
     Painter painter(atlas, batcher, size);
-    SceneWalk(size).PaintWorld(camera, painter);
+    do {
+        batcher.Clear();
+        scene.PaintWorld(camera, painter);
+    } while (painter.DecodeMissing());
     batcher.Arrange();
     Picture picture = device.DrawPicture(batcher, width, height, camera.Background());
     atlas.EndFrame();

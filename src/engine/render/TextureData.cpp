@@ -4,12 +4,17 @@
 #include "engine/data/Record.h"
 #include "engine/render/PictureCodec.h"
 
+#include <algorithm>
+#include <atomic>
 #include <deque>
+#include <future>
+#include <thread>
 
 namespace engine {
 namespace {
 
 constexpr std::size_t DECODED_PIXEL_BUDGET = 6'000'000;
+constexpr std::size_t MOST_THREADS = 4;
 
 struct Decoded {
     std::weak_ptr<TextureData> texture;
@@ -17,6 +22,21 @@ struct Decoded {
 };
 std::deque<Decoded> recentlyDecoded;
 std::size_t decodedPixelCount = 0;
+
+void RunSideBySide(std::vector<std::packaged_task<Picture()>>& jobs) {
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i]();
+        }
+    };
+    std::vector<std::jthread> others;
+    while (others.size() + 1 <
+           std::min({jobs.size(), MOST_THREADS, std::size_t{std::thread::hardware_concurrency()}})) {
+        others.emplace_back(work);
+    }
+    work();
+}
 
 TextureFrame WholeFrame(int width, int height) {
     const Vec2 size(width, height);
@@ -59,14 +79,47 @@ void TextureData::ReadHeader() {
 }
 
 void TextureData::Decode() {
-    Picture picture = Picture::Decode(readFile(), origin);
-    if (picture.Width() != frame->width || picture.Height() != frame->height) {
+    ForgetOldestPixels();
+    Remember(Picture::Decode(readFile(), origin));
+}
+
+void TextureData::DecodeAll(std::vector<TextureData*> textures) {
+    std::ranges::sort(textures, {}, [](TextureData* texture) {
+        return std::pair(-texture->frame->width * texture->frame->height, texture);
+    });
+    textures.erase(std::ranges::unique(textures).begin(), textures.end());
+    ForgetOldestPixels();
+
+    std::vector<std::packaged_task<Picture()>> jobs;
+    for (TextureData* texture : textures) {
+        texture->LogDamage([&] {
+            jobs.emplace_back(
+                [bytes = texture->readFile(), texture] { return Picture::Decode(bytes, texture->origin); });
+        });
+    }
+    std::erase_if(textures, [](const TextureData* texture) { return !texture->readFile; });
+    RunSideBySide(jobs);
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        textures[i]->LogDamage([&] { textures[i]->Remember(jobs[i].get_future().get()); });
+    }
+}
+
+void TextureData::Remember(Picture decoded) {
+    if (decoded.Width() != frame->width || decoded.Height() != frame->height) {
         throw DataError(origin, "the picture is not of the size it had");
     }
-    pixels = std::make_shared<Picture>(std::move(picture));
-    ForgetOldestPixels();
+    pixels = std::make_shared<Picture>(std::move(decoded));
     recentlyDecoded.push_back({weak_from_this(), pixels->Pixels().size()});
     decodedPixelCount += pixels->Pixels().size();
+}
+
+void TextureData::LogDamage(const std::function<void()>& reading) {
+    try {
+        reading();
+    } catch (const DataError& error) {
+        LogException(error);
+        readFile = nullptr;
+    }
 }
 
 void TextureData::ForgetOldestPixels() {
@@ -80,26 +133,16 @@ void TextureData::ForgetOldestPixels() {
 
 const TextureFrame& TextureData::Frame() {
     if (!frame) {
-        try {
-            ReadHeader();
-        } catch (const DataError& error) {
-            LogException(error);
-            frame.emplace();
-            readFile = nullptr;
-        }
+        frame.emplace();
+        LogDamage([this] { ReadHeader(); });
     }
     return *frame;
 }
 
 std::shared_ptr<const Picture> TextureData::Pixels() {
     Frame();
-    if (!pixels && readFile) {
-        try {
-            Decode();
-        } catch (const DataError& error) {
-            LogException(error);
-            readFile = nullptr;
-        }
+    if (NeedsDecoding()) {
+        LogDamage([this] { Decode(); });
     }
     return pixels;
 }

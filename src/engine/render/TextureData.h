@@ -41,6 +41,10 @@ public:
     const TextureFrame& Frame();
     std::shared_ptr<const Picture> Pixels();
 
+    // Decoding is the slow part of showing a new screen, so a frame does all of its decoding side by side.
+    bool NeedsDecoding() const { return !pixels && readFile; }
+    static void DecodeAll(std::vector<TextureData*> textures);
+
     Picture& KeptPixels();
     bool IsDestroyed() const { return destroyed; }
     void Destroy();
@@ -51,6 +55,9 @@ public:
     PixelRect changed;  // Written since the slots were filled.
 
 private:
+    void Remember(Picture decoded);
+    // A file that has failed once is not tried again.
+    void LogDamage(const std::function<void()>& reading);
     static void ForgetOldestPixels();
 
     FileReader readFile;

@@ -36,17 +36,21 @@ void Batcher::Add(const DrawState& state, std::span<const Vertex> polygon, const
     runs.back().end = vertices.size();
 }
 
+// The earliest batch that will do leaves the most room for what is drawn over the run later.
 Batcher::Batch* Batcher::BatchFor(const Run& run, std::vector<Batch>& batches) {
     const auto isUnderneath = [&](const Run* other) { return other->bounds.Overlaps(run.bounds); };
-    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    const auto first = std::ranges::find(batches, run.state, &Batch::state);
+    Batch* earliest = nullptr;
+    for (auto batch = batches.end(); batch != first;) {
+        --batch;
         if (batch->state == run.state) {
-            return &*batch;
+            earliest = &*batch;
         }
-        if (std::any_of(batch->runs.rbegin(), batch->runs.rend(), isUnderneath)) {
+        if (batch != first && std::any_of(batch->runs.rbegin(), batch->runs.rend(), isUnderneath)) {
             break;
         }
     }
-    return &batches.emplace_back(Batch{run.state});
+    return earliest ? earliest : &batches.emplace_back(Batch{run.state});
 }
 
 void Batcher::Arrange() {

@@ -1,10 +1,24 @@
 #include "engine/render/text/FontChain.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/data/Log.h"
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Text is shaped while it is drawn, where a damaged stand-in must not end the frame.
+Font ShippedFont(std::string_view name) {
+    try {
+        return Font::Load(Resources::Source(), name);
+    } catch (const DataError& error) {
+        LogException(error);
+        return {};
+    }
+}
+
+}  // namespace
 
 FontChain::FontChain(const Font& font) {
     if (font) {
@@ -23,7 +37,7 @@ FontChain::Match FontChain::Find(char32_t character) {
 
 bool FontChain::OpenNextStandIn() {
     const auto open = [&](std::string_view name) {
-        const Font font = Font::Load(Resources::Source(), name);
+        const Font font = ShippedFont(name);
         const bool isNew = font && std::ranges::find(faces, font.face) == faces.end();
         if (isNew) {
             faces.push_back(font.face);
