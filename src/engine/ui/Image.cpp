@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float MOST_TILES_ALONG_A_SIDE = 128;
+constexpr float MOST_TILES_ALONG_A_SIDE = 256;
 
 Rect CanvasOf(const Sprite& sprite) {
     return Rect::FromMinMax({0, 0}, sprite.Size());

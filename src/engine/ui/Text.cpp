@@ -1,8 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include "engine/data/Strings.h"
 #include "engine/render/Painter.h"
 #include "engine/render/text/TextLayout.h"
-#include "engine/render/text/Utf8.h"
 #include "engine/scene/Settings.h"
 
 namespace engine {
@@ -90,13 +90,13 @@ Vec2 Text::EndPosition() const {
 }
 
 std::string Text::MissingCharacters() const {
-    std::string missing;
+    std::u32string missing;
     for (const TextLayout::Character& character : Shaped().characters) {
         if (character.face && character.metrics.glyph == 0) {
-            AppendCharacter(missing, character.code);
+            missing += character.code;
         }
     }
-    return missing;
+    return EncodeUtf8(missing);
 }
 
 Vec2 Text::LineOrigin(const TextLayout& fitted, std::size_t line) const {

@@ -1,6 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
-#include "engine/render/text/Utf8.h"
+#include "engine/data/Strings.h"
 
 #include <limits>
 
@@ -76,7 +76,7 @@ TextLayout::TextLayout(std::string_view text, const Font& font, bool richText, c
     std::vector<Color> colors;
     while (!text.empty()) {
         if (!richText || !TakeTag(text, colors)) {
-            Append(TakeCharacter(text), colors.empty() ? std::nullopt : std::optional(colors.back()));
+            Append(TakeUtf8(text), colors.empty() ? std::nullopt : std::optional(colors.back()));
         }
     }
 }
