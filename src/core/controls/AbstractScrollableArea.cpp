@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core/logging/DebugLog.h"
 #include "engine/async/Ease.h"
 #include "engine/async/Time.h"
-#include "engine/data/Log.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Canvas.h"
 
@@ -58,10 +58,20 @@ void AbstractScrollableArea::StopMovement() {
     returning = false;
 }
 
+void AbstractScrollableArea::GlideTo(float value) {
+    StopMovement();
+    const float distance = Nearest(value) - Value();
+    if (useInertia && std::abs(distance) > STOPPING_SPEED) {
+        speed = distance * (1 - DECELERATION) + engine::Sign(distance) * STOPPING_SPEED * DECELERATION;
+    } else {
+        ScrollTo(Nearest(value));
+    }
+}
+
 void AbstractScrollableArea::SetItemsNumber(int count) {
     const float listHeight = static_cast<float>(count) * ROW_HEIGHT + LIST_MARGINS;
     maxScrollPosition = std::max(listHeight - engine::Canvas::Size().y, minScrollPosition);
-    engine::Log("MaxScrollPosition: {}", maxScrollPosition);
+    DebugLog::LogFormat("MaxScrollPosition: {}", maxScrollPosition);
     RefreshSliderVisibility();
 }
 
@@ -142,7 +152,7 @@ void AbstractScrollableArea::Slide() {
 
 void AbstractScrollableArea::CheckGoingBeyond() {
     if (Nearest(Value()) == Value()) return;
-    engine::Log("Scrolled to {}, beyond {} and {}", Value(), minScrollPosition, maxScrollPosition);
+    DebugLog::LogFormat("Scrolled to {}, beyond {} and {}", Value(), minScrollPosition, maxScrollPosition);
     speed = 0;
     returning = true;
     startReturningFrame = engine::Time::Frame();

@@ -34,6 +34,8 @@ public:
     void CheckScroll();
     // Ends sliding and the return into the bounds.
     void StopMovement();
+    // Slides there, or as near as the bounds allow. Without inertia it jumps.
+    void GlideTo(float value);
 
     // Sets the maximum for a list of that many rows.
     void SetItemsNumber(int count);

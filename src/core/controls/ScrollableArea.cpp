@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/Log.h"
+#include "core/logging/DebugLog.h"
 #include "engine/scene/Settings.h"
 
 namespace core {
@@ -23,8 +23,8 @@ void ScrollableArea::Configure(engine::Settings& settings) {
 }
 
 void ScrollableArea::ScrollTo(float value, bool noModification) {
-    engine::Log("ScrollTo: {}", value);
-    if (!noModification && value < minScrollPosition) engine::Log("ScrollTo2: {}", Compressed(value));
+    DebugLog::LogFormat("ScrollTo: {}", value);
+    if (!noModification && value < minScrollPosition) DebugLog::LogFormat("ScrollTo2: {}", Compressed(value));
     AbstractScrollableArea::ScrollTo(value, noModification);
 }
 

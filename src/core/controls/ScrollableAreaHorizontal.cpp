@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/Log.h"
+#include "core/logging/DebugLog.h"
 
 namespace core {
 
@@ -17,7 +17,7 @@ constexpr float RETURN_SECONDS = 0.25F;
 ScrollableAreaHorizontal::ScrollableAreaHorizontal() : AbstractScrollableArea(X, true, RETURN_SECONDS) {}
 
 float ScrollableAreaHorizontal::GetValue() const {
-    engine::Log("rectTransform.anchoredPosition: ({}, {}) {}", Value(), GetNode().AnchoredPosition().y, Name());
+    DebugLog::LogFormat("rectTransform.anchoredPosition: ({}, {}) {}", Value(), GetNode().AnchoredPosition().y, Name());
     return Value();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/data/Color.h"
 #include "engine/scene/Component.h"
 #include "progression/diary/DiaryTasksInfo.h"
 
@@ -16,6 +17,9 @@ public:
     const DiaryTasksInfo& GetTasksInfo(int /*dollId*/) { return tasks; }
     void OnCuddlePet(const core::DollData& /*doll*/) {}
     void OnDollGarbageRemove(const core::DollData& /*doll*/) {}
+    void OnItemChangeColor(const core::DollData& /*doll*/, const std::vector<engine::Color>& /*colors*/) {}
+    // The tag that an unfinished task asks for.
+    std::optional<std::string> IsTagTaskActive(const core::DollData& /*doll*/) const { return std::nullopt; }
     void OnDollWithIdDelete(int /*dollId*/) {}
 
 private:

@@ -1,0 +1,77 @@
+#include "dressup/controls/ButtonStrip.h"
+
+#include <utility>
+
+#include "core/controls/ScrollableAreaHorizontal.h"
+#include "engine/scene/Settings.h"
+
+namespace dressup {
+
+void ButtonStrip::Configure(engine::Settings& settings) {
+    settings.Read("selectButtonTemplate", selectButtonTemplate);
+    settings.Read("distanceBetweenButtons", distanceBetweenButtons);
+    settings.Read("maxScrollOffset", maxScrollOffset);
+    settings.Read("centerWhenShort", centerWhenShort);
+}
+
+void ButtonStrip::OnBind() {
+    scrollableArea = Require<core::ScrollableAreaHorizontal>("content");
+}
+
+engine::Ref<SelectButton> ButtonStrip::AppendButton() {
+    if (!buttonsPool) buttonsPool.emplace(selectButtonTemplate);
+    const engine::Ref<SelectButton> button = buttonsPool->GetObject();
+    engine::Node& node = button->GetNode();
+    node.SetParent(scrollableArea->GetRectTransform());
+    // A badge that juts out must not be covered by the next button.
+    node.SetSiblingIndex(0);
+    node.SetLocalScale(1);
+    node.SetAnchoredPosition({lastButtonPositionX, 0});
+    button->Deselect();
+    button->OnClick.Subscribe(this, &ButtonStrip::OnButtonClick);
+    node.SetActive(true);
+
+    lastButtonPositionX += distanceBetweenButtons;
+    return buttons.emplace_back(button);
+}
+
+void ButtonStrip::ReleaseButtons() {
+    for (const auto& button : buttons) {
+        button->OnClick.Clear();
+        button->SetActive(false);
+        button->GetNode().SetName("spare");
+    }
+    buttons.clear();
+    lastButtonPositionX = 0;
+    _initialized = false;
+}
+
+engine::Ref<SelectButton> ButtonStrip::FirstButton() const {
+    return buttons.empty() ? nullptr : buttons.front();
+}
+
+void ButtonStrip::MoveSelectionTo(engine::Ref<SelectButton> button) {
+    if (selectedButton) selectedButton->Deselect();
+    previousSelectedButton = std::exchange(selectedButton, std::move(button));
+}
+
+void ButtonStrip::DropSelection() {
+    if (const auto button = std::exchange(selectedButton, nullptr)) button->Deselect();
+}
+
+void ButtonStrip::ResetMinScroll() {
+    const float scale = scrollableArea->GetNode().WorldScale().x;
+    const float span = scale > 0 ? GetNode().WorldRect().width / scale : 0;
+    const float spare = span - lastButtonPositionX;
+    const float start = centerWhenShort && spare > maxScrollOffset ? (spare + maxScrollOffset) / 2 : maxScrollOffset;
+    scrollableArea->SetMinScroll(spare, false);
+    scrollableArea->SetMaxScroll(start, true);
+    scrollableArea->CropScroll();
+}
+
+void ButtonStrip::JumpTo(float position) {
+    scrollableArea->StopMovement();
+    scrollableArea->ScrollTo(engine::Clamp(position, scrollableArea->MinScroll(), scrollableArea->MaxScroll()));
+}
+
+}  // namespace dressup

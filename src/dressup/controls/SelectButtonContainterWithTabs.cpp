@@ -1,0 +1,39 @@
+#include "dressup/controls/SelectButtonContainterWithTabs.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/logging/DebugLog.h"
+
+namespace dressup {
+
+ENGINE_COMPONENT(SelectButtonContainterWithTabs);
+
+void SelectButtonContainterWithTabs::InitTabs(int count) {
+    tabs.assign(std::max(count, 0), {});
+}
+
+bool SelectButtonContainterWithTabs::HasTab(int index) const {
+    return index >= 0 && std::cmp_less(index, tabs.size());
+}
+
+void SelectButtonContainterWithTabs::AddItemToTab(int tabIndex, engine::Sprite sprite,
+                                                  std::optional<engine::Color> color, int option, std::string name,
+                                                  AvailabilityCheck availabilityCheck) {
+    if (!HasTab(tabIndex)) return;
+    tabs[tabIndex].push_back({std::move(sprite), color, option, std::move(name), std::move(availabilityCheck)});
+}
+
+void SelectButtonContainterWithTabs::SelectTab(int tabIndex, bool rebuild, std::string_view nameToSelect) {
+    if (!HasTab(tabIndex)) return;
+    if (rebuild) Clear();
+    currentTabIndex = tabIndex;
+    items = tabs[tabIndex];
+    core::DebugLog::LogWarningFormat("SelectTab {}, count:{}", tabIndex, items.size());
+    if (rebuild) {
+        core::DebugLog::LogWarning("ReInit");
+        Init(nameToSelect);
+    }
+}
+
+}  // namespace dressup
