@@ -19,6 +19,12 @@ public:
 
     // Photos are shared from the gallery, not from the game.
     static void ShareImage() {}
+
+    // Lays the mark over the photo's bottom right corner.
+    static engine::Picture AddWatermark(engine::Picture photo, const engine::Picture& watermark);
+    static engine::Pixel BlendNormal(engine::Pixel below, engine::Pixel above);
+    // Carries a value from one range into another.
+    static float Map(float value, float fromLow, float fromHigh, float toLow, float toHigh);
 };
 
 }  // namespace core

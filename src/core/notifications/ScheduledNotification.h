@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/data/DateTime.h"
 
@@ -28,5 +30,10 @@ struct ScheduledNotification {
 
     bool operator==(const ScheduledNotification&) const = default;
 };
+
+// The stored form: "date#type#id#param1" for each entry, joined by "|". Reading skips an entry whose type or id makes
+// no sense, and takes an unreadable date as the earliest one.
+std::string WriteSchedule(const std::vector<ScheduledNotification>& schedule);
+std::vector<ScheduledNotification> ReadSchedule(std::string_view stored);
 
 }  // namespace core

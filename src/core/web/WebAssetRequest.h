@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,8 @@ namespace core {
 //         .Start();
 //
 // The loader keeps the request until it has completed; do not keep the reference. Callbacks and steps run in the order
-// of adding, each only while its owner lives, and never before Run has returned. One that throws is logged, and the
-// rest still run. A picture, bundle or sound that cannot be decoded counts as a failed request.
+// of adding, each only while its owner lives; from inside them the same address gives a new request. One that throws
+// is logged, and the rest still run. A picture, bundle or sound that cannot be decoded counts as a failed request.
 class WebAssetRequest : public std::enable_shared_from_this<WebAssetRequest> {
 public:
     template <class... Arguments>
@@ -48,6 +49,7 @@ public:
     // From Run until completion.
     bool Active() const { return active; }
     CachingStrategy CacheStrategy() const { return cacheStrategy; }
+    const CachePathFunction& CachePathGenerator() const { return cachePathGenerator; }
 
     // Once the request is active these only log an error.
     WebAssetRequest& Body(std::string text);
@@ -60,7 +62,7 @@ public:
     // Only a note for the caller: a sound's format is recognised from its bytes.
     WebAssetRequest& AudioClipType(int type);
     // Bundles ignore this: they are cached by their Version.
-    WebAssetRequest& Caching(CachingStrategy strategy, const CachePathFunction& cachePathGenerator);
+    WebAssetRequest& Caching(CachingStrategy strategy, CachePathFunction pathOf);
 
     // Runs at once when the request is active already.
     WebAssetRequest& OnStart(engine::Owner owner, Callback<> callback);
@@ -72,7 +74,7 @@ public:
                                            Callback<const std::shared_ptr<engine::Bundle>&> callback);
     WebAssetRequest& OnAudioClipReceived(engine::Owner owner, Callback<const engine::AudioClip&> callback);
     WebAssetRequest& OnError(engine::Owner owner, Callback<const FinishedRequest&> callback);
-    // After success and after failure. By then the same address gives a new request.
+    // After success and after failure.
     WebAssetRequest& OnCompleted(engine::Owner owner, Callback<> callback);
     // These two come before all the others: on every ending, and on success.
     WebAssetRequest& OnRequestCompleted_Inner(engine::Owner owner, Callback<const FinishedRequest&> callback);
@@ -90,8 +92,9 @@ public:
     engine::Routine Start();
 
 private:
+    friend class WebAssetRequestBatch;
+
     enum class PostBodyType : std::uint8_t { String, Form };
-    struct Asset;
     struct Outcome;
     template <class T>
     struct Owned {
@@ -99,11 +102,13 @@ private:
         T step;
     };
 
+    static engine::Owner Host();
     static engine::Routine Perform(std::shared_ptr<WebAssetRequest> request);
     static engine::Routine Await(std::shared_ptr<WebAssetRequest> request);
 
     bool RefusesChange(std::string_view message) const;
     engine::Task<Outcome> Fetch();
+    engine::Task<Outcome> FetchBundle();
     engine::Task<Outcome> FetchLocalFirst();
     engine::Task<Outcome> FetchRemoteFirst();
     engine::Task<Outcome> FetchNewerFirst();
@@ -115,7 +120,6 @@ private:
     Outcome Decode(FinishedRequest finished) const;
     void CompleteRequest(const Outcome& outcome);
     void RaiseSuccessEvents(const Outcome& outcome) const;
-    void RaiseOnCompleted();
     engine::Routine RunSteps(const Outcome& outcome);
 
     static inline std::uint32_t ids = 0;
@@ -130,6 +134,7 @@ private:
     std::vector<FormSection> formSections;
     int requestTimeout = 0;
     CachingStrategy cacheStrategy = CachingStrategy::None;
+    CachePathFunction cachePathGenerator;
     std::string cachePath;
     WebAssetContentType contentType = WebAssetContentType::Default;
     int audioType = 0;
@@ -137,7 +142,7 @@ private:
     std::uint32_t version = 0;
 
     bool active = false;
-    engine::RoutineHandle routine;
+    std::optional<engine::RoutineHandle> routine;
 
     std::vector<Owned<engine::Routine>> afterError;
     std::vector<Owned<SuccessStep>> afterSuccess;

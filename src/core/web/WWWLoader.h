@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/web/PlainDownloads.h"
+
+namespace core {
+
+using WWWLoaderTask = DownloadTask;
+
+// The simplest way to download. The game itself uses the WebAssetLoader.
+class WWWLoader final : public PlainLoader<WWWLoader> {
+public:
+    static constexpr PlainDownloads::Manner MANNER{
+        .name = "WWWLoader", .createdLabel = "WWWLoader Task", .logsCacheReads = true};
+};
+
+}  // namespace core
