@@ -97,6 +97,19 @@ class ContentBuild(unittest.TestCase):
         self.assertEqual(sorted(path.name for path in self.output.iterdir()),
                          ["edited.json", "fonts", "kept.json", "lost.json", "miniature.png"])
 
+    def test_texts_are_split_between_the_game_and_the_server_and_must_be_whole(self):
+        def texts(key, **changes):
+            return json.dumps({key: {language: language + "{0}" for language in "en es ru jp de".split()} | changes})
+
+        def lists(path):
+            return {entry["id"]: entry["list"] for entry in json.loads((self.output / path).read_text())["languages"]}
+
+        self.build({"locales/a.json": texts("a"), "locales/b.json": texts("b")})
+        self.assertEqual(list(lists("Config/Localization/locale.json")), ["en", "es", "ru", "jp"])
+        self.assertEqual(lists("server/locales/locale.json"), {"de": ["a", "de{0}", "b", "de{0}"]})
+        self.assertIn("b lacks ru", self.build({"locales/b.json": texts("b", ru="")}, succeeds=False))
+        self.assertIn("placeholders in es", self.build({"locales/b.json": texts("b", es="{1}")}, succeeds=False))
+
     def test_bad_sources_are_named_until_they_are_mended(self):
         bad = {"art/torn.svg": "<svg", "sounds/endless.sox": "synth sine 440", "bundles/served/b/torn.svg": "<svg/>"}
         for errors in (self.build(bad | {"art/fine.svg": svg()}, succeeds=False), self.build({}, succeeds=False)):

@@ -9,6 +9,7 @@ import zipfile
 from pathlib import Path
 from posixpath import basename, splitext
 
+import locales
 from product import ContentError, Product
 
 FONTS = [
@@ -25,6 +26,8 @@ def plan(folder):
     """Maps each output path to its product."""
     sources = dict(_read_sources(folder))
     sources.update((f"fonts/{basename(font)}", Path(font).read_bytes()) for font in FONTS)
+    if texts := {name: sources.pop(name) for name in list(sources) if locales.SOURCE.fullmatch(name)}:
+        sources.update(locales.merge(texts))
 
     built = {name: _convert(name, data) for name, data in sources.items() if not name.endswith(".link")}
     targets = {**built, **{name: (name, product) for name, product in built.values()}}

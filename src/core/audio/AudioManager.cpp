@@ -1,6 +1,6 @@
 #include "core/audio/AudioManager.h"
 
-#include "core/config/GameConfiguration.h"
+#include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "engine/async/Time.h"
 #include "engine/audio/AudioSource.h"

@@ -1,19 +1,14 @@
 #include "core/device/ImageCaptureMaster.h"
 
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "core/device/NativeDevice.h"
 #include "core/web/URLManager.h"
 #include "engine/data/Clock.h"
-#include "engine/data/Color.h"
 #include "engine/data/Files.h"
 #include "engine/data/Log.h"
 #include "engine/data/Substitute.h"
 
 namespace core {
-namespace {
-
-constexpr const char* PRODUCT_NAME = "Pimbo Dolls";
-
-}  // namespace
 
 std::string ImageCaptureMaster::SaveImageToDeviceGallery(const engine::Picture& picture) {
     try {
@@ -27,12 +22,13 @@ std::string ImageCaptureMaster::SaveImageToDeviceGallery(const engine::Picture& 
 }
 
 std::string ImageCaptureMaster::GetFileName() {
-    const std::string folder = NativeDevice::GetImagePath(PRODUCT_NAME);
+    const std::string& productName = BuildSettings().productName;
+    const std::string folder = NativeDevice::GetImagePath(productName);
     if (folder.empty() || !URLManager::CreatePath(folder)) {
         return {};
     }
     return URLManager::CombinePath(
-        {folder, engine::Substitute("{0} {1:yyyy-MM-dd HHmmss}.jpg", PRODUCT_NAME, engine::Clock::Now())});
+        {folder, engine::Substitute("{0} {1:yyyy-MM-dd HHmmss}.jpg", productName, engine::Clock::Now())});
 }
 
 engine::Picture ImageCaptureMaster::AddWatermark(engine::Picture photo, const engine::Picture& watermark) {

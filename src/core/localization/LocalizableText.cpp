@@ -1,7 +1,6 @@
 #include "core/localization/LocalizableText.h"
 
-#include "core/config/ApplicationSettingsObject.h"
-#include "core/game/GManager.h"
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "core/localization/LocalizationManager.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Settings.h"
@@ -14,7 +13,7 @@ constexpr std::string_view PLATFORM_MARK = "%PLATFORM%";
 
 std::string ForThisPlatform(std::string key) {
     if (engine::Contains(key, PLATFORM_MARK)) {
-        return engine::ReplaceAll(key, PLATFORM_MARK, GManager::applicationSettings.targetPlatform);
+        return engine::ReplaceAll(key, PLATFORM_MARK, BuildSettings().targetPlatform);
     }
     return key;
 }

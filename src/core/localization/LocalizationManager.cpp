@@ -1,6 +1,6 @@
 #include "core/localization/LocalizationManager.h"
 
-#include "core/config/ApplicationSettingsObject.h"
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "core/game/GManager.h"
 #include "core/localization/LocalizableText.h"
 #include "core/logging/DebugLog.h"
@@ -83,7 +83,7 @@ void LoadFlag(const std::string& id, bool local) {
             LocalizationManager::AddLanguageFlag(id, std::move(flag));
         }
     } else if (!state.languageFlags.contains(id)) {
-        MonoTextureLoader::Load(engine::Owner::Forever(), GManager::applicationSettings.localeFolderURL + id + ".png",
+        MonoTextureLoader::Load(engine::Owner::Forever(), BuildSettings().localeFolderURL + id + ".png",
                                 LocalizationManager::OnFlagPictureLoaded(id), CachingStrategy::LocalFirst);
     }
 }
