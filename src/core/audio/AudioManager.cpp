@@ -127,8 +127,8 @@ void AudioManager::PlayMusic(const Clip& musicOverride) {
 }
 
 engine::Tween AudioManager::FadeMusic(float volume) const {
-    return engine::TweenProperty(musicAudioSource, &engine::AudioSource::Volume, &engine::AudioSource::SetVolume, volume,
-                                 MUSIC_FADE_SECONDS)
+    return engine::TweenProperty(musicAudioSource, &engine::AudioSource::Volume, &engine::AudioSource::SetVolume,
+                                 volume, MUSIC_FADE_SECONDS)
         .SetEase(engine::Ease::InOutSine);
 }
 

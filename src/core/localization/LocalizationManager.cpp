@@ -56,7 +56,7 @@ const std::string* FindText(std::string_view key) {
     return nullptr;
 }
 
-std::string DrawName(std::vector<std::string> NamesContainer::*kind) {
+std::string DrawName(std::vector<std::string> NamesContainer::* kind) {
     for (const std::string_view language : LookupOrder()) {
         const auto names = state.dollNames.find(language);
         if (names != state.dollNames.end() && !(names->second.*kind).empty()) {
@@ -90,7 +90,8 @@ void LoadFlag(const std::string& id, bool local) {
 
 // True when the language brings a font other than the one in use.
 bool LoadFontOf(std::string_view language) {
-    const std::string name = LocalizationManager::GetLanguageDescriptionById(language).value_or(LanguageDescription{}).font;
+    const std::string name =
+        LocalizationManager::GetLanguageDescriptionById(language).value_or(LanguageDescription{}).font;
     if (name.empty() || (state.font && state.font.Name() == name)) {
         return false;
     }

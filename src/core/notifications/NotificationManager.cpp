@@ -33,14 +33,19 @@ struct Wording {
 
 constexpr Wording WORDINGS[] = {
     {Type::SOMETHING_NEW, "key.notification_new_item_title", "key.notification_new_item_body", "new_item"},
-    {Type::DELIVERY_ARRIVED, "key.notification_delivery_arrived_title", "key.notification_delivery_arrived_body", "delivery_arrived"},
-    {Type::PET_WANTS_TO_EAT_1, "key.notification_pet_wants_to_eat_1_title", "key.notification_pet_wants_to_eat_1_body", "pet_wants_to_eat_1"},
-    {Type::PET_WANTS_TO_EAT_2, "key.notification_pet_wants_to_eat_2_title", "key.notification_pet_wants_to_eat_2_body", "pet_wants_to_eat_2"},
-    {Type::PET_WANTS_TO_EAT_3, "key.notification_pet_wants_to_eat_3_title", "key.notification_pet_wants_to_eat_3_body", "pet_wants_to_eat_3"},
+    {Type::DELIVERY_ARRIVED, "key.notification_delivery_arrived_title", "key.notification_delivery_arrived_body",
+     "delivery_arrived"},
+    {Type::PET_WANTS_TO_EAT_1, "key.notification_pet_wants_to_eat_1_title", "key.notification_pet_wants_to_eat_1_body",
+     "pet_wants_to_eat_1"},
+    {Type::PET_WANTS_TO_EAT_2, "key.notification_pet_wants_to_eat_2_title", "key.notification_pet_wants_to_eat_2_body",
+     "pet_wants_to_eat_2"},
+    {Type::PET_WANTS_TO_EAT_3, "key.notification_pet_wants_to_eat_3_title", "key.notification_pet_wants_to_eat_3_body",
+     "pet_wants_to_eat_3"},
     {Type::COME_BACK_1, "key.notification_come_back_1_title", "key.notification_come_back_1_body", "come_back_1"},
     {Type::COME_BACK_2, "key.notification_come_back_2_title", "key.notification_come_back_2_body", "come_back_1"},
     {Type::COME_BACK_3, "key.notification_come_back_3_title", "key.notification_come_back_3_body", "come_back_1"},
-    {Type::CONTEST_START, "key.notification_contest_start_title", "key.notification_contest_start_body", "contest_start"},
+    {Type::CONTEST_START, "key.notification_contest_start_title", "key.notification_contest_start_body",
+     "contest_start"},
     {Type::CONTEST_END, "key.notification_contest_end_title", "key.notification_contest_end_body", "contest_end"},
     {Type::NEW_DAILY_CHALLENGE, "key.new_daily_challenge_title", "key.new_daily_challenge_body", "new_daily_challenge"},
     {Type::SPA_MINIGAME, "key.new_spa_minigame_title", "key.new_spa_minigame_body", "new_spa_minigame"},
@@ -74,8 +79,9 @@ platform::Notification Compose(int type) {
 }
 
 void ReceivedNotificationHandler(const platform::SentNotification& received) {
-    DebugLog::LogFormat("Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}",
-                        received.id, received.notification.title, received.notification.text, received.channelId);
+    DebugLog::LogFormat(
+        "Notification received : {}\n\n Notification received: \n .Title: {}\n .Body: {}\n .Channel: {}", received.id,
+        received.notification.title, received.notification.text, received.channelId);
     System().CancelScheduled(received.id);
     DebugLog::LogFormat("Cancel notificaiton : {}", received.id);
 }

@@ -22,7 +22,8 @@ std::vector<ScheduledNotification> ReadSchedule(std::string_view stored) {
         const auto type = engine::ParseInt(fields[1]);
         const auto id = engine::ParseInt(fields[2]);
         if (type && id) {
-            schedule.push_back({engine::DateTime::Parse(fields[0]).value_or(engine::DateTime::Min()), *type, *id, fields[3]});
+            schedule.push_back(
+                {engine::DateTime::Parse(fields[0]).value_or(engine::DateTime::Min()), *type, *id, fields[3]});
         }
     }
     return schedule;

@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ListLayout.h"
 #include "engine/ui/Text.h"
-#include "platform/IConsent.h"
+#include "platform/IConsentPlatform.h"
 #include "platform/ILinks.h"
 #include "platform/Services.h"
 
@@ -38,7 +38,7 @@ std::string StateText(bool on) {
 }
 
 bool OffersPrivacyOptions() {
-    const auto status = platform::Services::Get<platform::IConsent>().Status();
+    const auto status = platform::Services::Get<platform::IConsentPlatform>().Status();
     return (status == platform::ConsentStatus::Required || status == platform::ConsentStatus::Obtained) &&
            engine::Preferences::GetInt(PrivacyChoices::AGE_KEY) != PrivacyChoices::NO;
 }
@@ -139,9 +139,9 @@ void SettingsWindow::OnDetailsClick() {
 }
 
 void SettingsWindow::OnPrivacySettingsClick() {
-    platform::Services::Get<platform::IConsent>().ShowPrivacyOptionsForm([](const std::string& error) {
-        if (!error.empty()) {
-            engine::LogError(error);
+    platform::Services::Get<platform::IConsentPlatform>().ShowFormIfRequired(this, [](const auto& error) {
+        if (error) {
+            engine::LogError(*error);
         }
     });
 }

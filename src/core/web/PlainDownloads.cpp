@@ -33,7 +33,8 @@ engine::Routine PlainDownloads::DownloadWithCaching(std::function<void()> onStar
     if (manner.logsCacheReads) {
         DebugLog::LogFormat("\t {} cache: reading {} from file://{}", manner.name, task.URL, cachePath);
     }
-    return Exchange(std::move(onStart), {cachePath, task.OnSuccess, CacheErrorHandler(task.URL, task.OnError, cachePath)},
+    return Exchange(std::move(onStart),
+                    {cachePath, task.OnSuccess, CacheErrorHandler(task.URL, task.OnError, cachePath)},
                     engine::Http::ReadFile(cachePath));
 }
 

@@ -65,16 +65,18 @@ WebAssetRequest& WebAssetRequest::SetHeader(std::string name, std::string value)
 }
 
 WebAssetRequest& WebAssetRequest::Timeout(int seconds) {
-    if (seconds != requestTimeout && !RefusesChange("WebAssetRequest.Timeout non-critical error: can't change timeout for sent request.")) {
+    if (seconds != requestTimeout &&
+        !RefusesChange("WebAssetRequest.Timeout non-critical error: can't change timeout for sent request.")) {
         requestTimeout = seconds;
     }
     return *this;
 }
 
 WebAssetRequest& WebAssetRequest::Version(std::uint32_t bundleVersion, std::uint32_t bundleCrc) {
-    if (!RefusesChange("WebAssetRequest.Version non-critical error: can't set asset bundle crc & version for sent request.")) {
+    if (!RefusesChange(
+            "WebAssetRequest.Version non-critical error: can't set asset bundle crc & version for sent request.")) {
         version = bundleVersion;
-crc = bundleCrc;
+        crc = bundleCrc;
     }
     return *this;
 }
@@ -87,7 +89,8 @@ WebAssetRequest& WebAssetRequest::AssetType(WebAssetContentType type) {
 }
 
 WebAssetRequest& WebAssetRequest::AudioClipType(int type) {
-    if (!RefusesChange("WebAssetRequest.AudioClipType non-critical error: can't change audio clip type for sent request.")) {
+    if (!RefusesChange(
+            "WebAssetRequest.AudioClipType non-critical error: can't change audio clip type for sent request.")) {
         audioType = type;
     }
     return *this;
@@ -96,8 +99,8 @@ WebAssetRequest& WebAssetRequest::AudioClipType(int type) {
 WebAssetRequest& WebAssetRequest::Caching(CachingStrategy strategy, CachePathFunction pathOf) {
     if (!RefusesChange("WebAssetRequest.Caching non-critical error: can't caching strategy for sent request.")) {
         cacheStrategy = strategy;
-cachePathGenerator = std::move(pathOf);
-cachePath = strategy == CachingStrategy::None ? "" : cachePathGenerator(URL());
+        cachePathGenerator = std::move(pathOf);
+        cachePath = strategy == CachingStrategy::None ? "" : cachePathGenerator(URL());
     }
     return *this;
 }
@@ -131,12 +134,14 @@ WebAssetRequest& WebAssetRequest::OnTextureReceived(engine::Owner owner, Callbac
     return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnAssetBundleReceived(engine::Owner owner, Callback<const std::shared_ptr<engine::Bundle>&> callback) {
+WebAssetRequest& WebAssetRequest::OnAssetBundleReceived(engine::Owner owner,
+                                                        Callback<const std::shared_ptr<engine::Bundle>&> callback) {
     ActionOnAssetBundleReceived.Subscribe(std::move(owner), std::move(callback));
     return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnAudioClipReceived(engine::Owner owner, Callback<const engine::AudioClip&> callback) {
+WebAssetRequest& WebAssetRequest::OnAudioClipReceived(engine::Owner owner,
+                                                      Callback<const engine::AudioClip&> callback) {
     ActionOnAudioClipReceived.Subscribe(std::move(owner), std::move(callback));
     return *this;
 }
@@ -151,12 +156,14 @@ WebAssetRequest& WebAssetRequest::OnCompleted(engine::Owner owner, Callback<> ca
     return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnRequestCompleted_Inner(engine::Owner owner, Callback<const FinishedRequest&> callback) {
+WebAssetRequest& WebAssetRequest::OnRequestCompleted_Inner(engine::Owner owner,
+                                                           Callback<const FinishedRequest&> callback) {
     ActionOnRequestCompleted_Inner.Subscribe(std::move(owner), std::move(callback));
     return *this;
 }
 
-WebAssetRequest& WebAssetRequest::OnRequestSuccess_Inner(engine::Owner owner, Callback<const FinishedRequest&> callback) {
+WebAssetRequest& WebAssetRequest::OnRequestSuccess_Inner(engine::Owner owner,
+                                                         Callback<const FinishedRequest&> callback) {
     ActionOnRequestSuccess_Inner.Subscribe(std::move(owner), std::move(callback));
     return *this;
 }

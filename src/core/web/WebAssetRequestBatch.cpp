@@ -50,7 +50,8 @@ void WebAssetRequestBatch::StartQueued(const std::shared_ptr<State>& batch) {
     }
 }
 
-engine::Routine WebAssetRequestBatch::RunRequest(std::shared_ptr<State> batch, std::shared_ptr<WebAssetRequest> request) {
+engine::Routine WebAssetRequestBatch::RunRequest(std::shared_ptr<State> batch,
+                                                 std::shared_ptr<WebAssetRequest> request) {
     ++batch->numActive;
     co_await request->Run();
     --batch->numActive;

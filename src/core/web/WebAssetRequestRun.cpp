@@ -116,7 +116,8 @@ CachingStrategy WebAssetRequest::CompareWithLocal(const FinishedRequest& head) c
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::DownloadImplementation() {
-    engine::HttpRequest exchange{.url = URL(), .headers = headers, .timeoutSeconds = static_cast<float>(requestTimeout)};
+    engine::HttpRequest exchange{
+        .url = URL(), .headers = headers, .timeoutSeconds = static_cast<float>(requestTimeout)};
     // Bundles, pictures and sounds are always fetched with a plain GET.
     if (contentType == WebAssetContentType::Default) {
         exchange.method = method;
@@ -148,8 +149,8 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromCache() {
     Outcome outcome = Decode(co_await engine::Http::ReadFile(cachePath));
     outcome.fromCache = true;
     if (!outcome.Succeeded()) {
-        DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", readId, URL(),
-                                   cachePath, outcome.finished.error);
+        DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", readId,
+                                   URL(), cachePath, outcome.finished.error);
     }
     co_return outcome;
 }

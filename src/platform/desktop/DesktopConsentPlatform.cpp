@@ -1,0 +1,16 @@
+#include "platform/desktop/DesktopConsentPlatform.h"
+
+#include "engine/async/MainThread.h"
+
+namespace platform {
+
+void DesktopConsentPlatform::UpdateInformation(engine::Owner owner, Callback onUpdated) {
+    status = ConsentStatus::NotRequired;
+    engine::MainThread::Post(std::move(owner), [onUpdated] { onUpdated(std::nullopt); });
+}
+
+void DesktopConsentPlatform::ShowFormIfRequired(engine::Owner owner, Callback onDismissed) {
+    engine::MainThread::Post(std::move(owner), [onDismissed] { onDismissed(std::nullopt); });
+}
+
+}  // namespace platform
