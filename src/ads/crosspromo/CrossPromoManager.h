@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/crosspromo/AppsCrossPromoConfig.h"
 #include "core/utility/AbstractSingleton.h"
 
 namespace ads {
@@ -7,6 +8,10 @@ namespace ads {
 // TODO
 class CrossPromoManager : public core::AbstractSingleton<CrossPromoManager> {
 public:
+    void SetConfig(const CrossPromoOffersConfig& /*config*/) {}
+    void Randomize() {}
+    std::vector<std::shared_ptr<CrossPromoOffer>> GetRandomOffers(int /*count*/) { return {}; }
+    bool HasOffers() const { return false; }
     static int CabinetGridFrequency() { return 0; }
     int GetNextCrossPromoNumber() { return 0; }
 };

@@ -2,7 +2,7 @@
 
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
-#include "engine/data/Log.h"
+#include "core/logging/DebugLog.h"
 #include "engine/data/Random.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
@@ -83,8 +83,8 @@ void DollData::SetDefaultPet() {
 }
 
 void DollData::SetDollConfiguration(std::string_view text) {
-    engine::Log("newDollConfiguration: {} lines:{}", Configuration().newDollConfiguration,
-                std::ranges::count(text, '\n') + 1);
+    DebugLog::LogFormat("newDollConfiguration: {} lines:{}", Configuration().newDollConfiguration,
+                        std::ranges::count(text, '\n') + 1);
     ApplyLines(*this, text);
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/records/SaveData.h"
+
+namespace core {
+
+// The save on disk, with a copy of the last good one beside it as NAME.bak. A file that cannot be read is moved aside
+// and never overwritten.
+class SaveFile {
+public:
+    explicit SaveFile(const std::string& path) : path(path), copyPath(path + ".bak") {}
+
+    // The save, or its copy when it is damaged. Nothing when there is no save, or neither can be read.
+    std::optional<SaveData> Read();
+
+    // A failure is logged and leaves both files as they were.
+    void Write(const SaveData& data) const;
+
+private:
+    std::optional<SaveData> ReadOrMoveAside(const std::string& file);
+    void WriteText(const std::string& text) const;
+
+    std::string path;
+    std::string copyPath;
+    bool blockedByDamagedFile = false;
+};
+
+}  // namespace core

@@ -1,0 +1,102 @@
+#include "core/startup/AdvertStartUp.h"
+
+#include "ads/crosspromo/AppsCrossPromoConfig.h"
+#include "ads/crosspromo/CrossPromoManager.h"
+#include "ads/mediation/AdMediatorConfig.h"
+#include "ads/mediation/AdMediatorInteraction.h"
+#include "ads/reporting/LTVClient.h"
+#include "core/configuration/ApplicationExternalSettings.h"
+#include "core/configuration/ApplicationSettingsObject.h"
+#include "core/game/GManager.h"
+#include "core/logging/DebugLog.h"
+#include "core/startup/Documents.h"
+#include "core/web/WebAssetLoader.h"
+
+namespace core {
+namespace {
+
+constexpr int MEDIATION_TIMEOUT = 20;
+constexpr int GRID_OFFER_COUNT = 200;
+constexpr int ADULT_AGE = 16;
+constexpr int CHILD_AGE = 12;
+
+// The reporting service's numbers for the stores.
+constexpr int AMAZON_STORE = 1;
+constexpr int ANDROID_STORE = 2;
+constexpr int IOS_STORE = 3;
+
+int StoreTypeOf(std::string_view platform) {
+    if (platform == ApplicationPlatform::ANDROID) {
+        return ANDROID_STORE;
+    }
+    return platform == ApplicationPlatform::IOS ? IOS_STORE : AMAZON_STORE;
+}
+
+}  // namespace
+
+AdvertStartUp::AdvertStartUp(GManager& game)
+    : game(game),
+      _adsMediationConfig(std::make_shared<ads::AdMediatorConfig>()),
+      _crossPromoConfig(std::make_shared<ads::AppsCrossPromoConfig>()) {}
+
+void AdvertStartUp::PrepareReporting() {
+    ads::LTVClient::Init(StoreTypeOf(BuildSettings().targetPlatform));
+}
+
+engine::Routine AdvertStartUp::DownloadAdsConfig() {
+    co_await DownloadMediation();
+    co_await DownloadCrossPromo();
+    PickGridOffers();
+}
+
+engine::Routine AdvertStartUp::DownloadMediation() {
+    co_await WebAssetLoader::Get(BuildSettings().adsMediationConfigURL)
+        .Timeout(MEDIATION_TIMEOUT)
+        .OnTextReceived(this,
+                        [this](const std::string& text) {
+                            if (auto config = ReadDocument<ads::AdMediatorConfig>(text, "the advert mediation")) {
+                                *_adsMediationConfig = std::move(*config);
+                            }
+                        })
+        .OnError(this, [](const FinishedRequest& failed) { DebugLog::Log(failed.error); })
+        .Start();
+}
+
+engine::Routine AdvertStartUp::DownloadCrossPromo() {
+    const std::string text =
+        co_await ads::LTVClient::GetLocalCreativesListWithoutException(BuildSettings().crossConfigURL, true);
+    DebugLog::Log(text);
+    if (auto config = ReadDocument<ads::AppsCrossPromoConfig>(text, "the cross-promotion offers")) {
+        *_crossPromoConfig = std::move(*config);
+    }
+    DebugLog::LogFormat("Cross count: {0}\nFullscreenCross count: {1}\n ", _crossPromoConfig->ItemsList.size(),
+                        _crossPromoConfig->FullScreenItemsList.size());
+}
+
+void AdvertStartUp::PickGridOffers() {
+    const auto& offers = _crossPromoConfig->ItemsList;
+    auto& manager = ads::CrossPromoManager::Instance();
+    manager.SetConfig(ads::CrossPromoOffersConfig{offers, !offers.empty(), game.settings->CabinetGridFrequency(),
+                                                  game.settings->ItemListFrequency()});
+    manager.Randomize();
+    auto picks = manager.GetRandomOffers(GRID_OFFER_COUNT);
+    if (manager.HasOffers()) {
+        game.crossPromoOffers = std::move(picks);
+    }
+}
+
+void AdvertStartUp::StartMediator(bool isUser16OrOlder) {
+    ads::AdMediatorInteraction::Init(*_adsMediationConfig, *BuildSettings().adKeys,
+                                     isUser16OrOlder ? ADULT_AGE : CHILD_AGE, game.adMediatorAnimatedBackground.Get(),
+                                     game.fullscreenCreativeView.Get(), _crossPromoConfig->FullScreenItemsList);
+}
+
+void AdvertStartUp::ReportApplicationStart() {
+    ads::LTVClient::OnApplicationStart();
+}
+
+void AdvertStartUp::CrossPromoURLLoadError(const FinishedRequest& failed) {
+    DebugLog::Log("CrossPromoURLLoadError: " + failed.error);
+}
+
+}  // namespace core

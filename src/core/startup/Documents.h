@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/data/Log.h"
+#include "engine/data/Record.h"
+#include "engine/data/Strings.h"
+
+namespace core {
+
+// Reads a document from the server. One that is empty or damaged gives nothing, and the game goes on without it.
+template <class T>
+std::optional<T> ReadDocument(std::string_view text, std::string_view name) {
+    if (engine::IsBlank(text)) {
+        return std::nullopt;
+    }
+    try {
+        return engine::FromJson<T>(text, name);
+    } catch (const engine::DataError& error) {
+        engine::LogWarning(error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,52 @@
+#include "core/version/GameVersionManager.h"
+
+#include "core/configuration/ApplicationSettingsObject.h"
+#include "core/logging/DebugLog.h"
+#include "core/startup/Documents.h"
+#include "core/web/WebAssetLoader.h"
+
+namespace core {
+
+constexpr int VERSIONS_TIMEOUT = 20;
+
+GameVersionStatus StatusOf(int build, const ApplicationVersionsConfig& config) {
+    auto status = GameVersionStatus::ActualVersion;
+    for (const ApplicationVersionInfo& version : config.versions) {
+        if (!config.featureEnabled || version.bundleVersionCode <= build) {
+            continue;
+        }
+        if (version.majorUpdate && config.forcePlayerToMajorUpdates) {
+            return GameVersionStatus::UpdateRequired;
+        }
+        status = GameVersionStatus::UpdateRecommended;
+    }
+    return status;
+}
+
+engine::Routine GameVersionManager::Init() {
+    co_await DownloadAppVersions();
+    UpdateCurrentVersionStatus();
+}
+
+int GameVersionManager::CurrentBuildVersion() {
+    return BuildSettings().bundleversion;
+}
+
+engine::Routine GameVersionManager::DownloadAppVersions() {
+    versionsConfig = {};
+    co_await WebAssetLoader::Get(BuildSettings().applicationVersionsUrl)
+        .Timeout(VERSIONS_TIMEOUT)
+        .OnTextReceived(this, [this](const std::string& text) { versionsConfig = Parse(text); })
+        .OnError(this, [](const FinishedRequest& failed) { DebugLog::Log("LoadLocalesError " + failed.error); })
+        .Start();
+}
+
+ApplicationVersionsConfig GameVersionManager::Parse(std::string_view text) {
+    return ReadDocument<ApplicationVersionsConfig>(text, "the list of versions").value_or(ApplicationVersionsConfig());
+}
+
+void GameVersionManager::UpdateCurrentVersionStatus() {
+    currentVersionStatus = StatusOf(CurrentBuildVersion(), versionsConfig);
+}
+
+}  // namespace core

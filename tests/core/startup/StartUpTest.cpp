@@ -1,0 +1,180 @@
+#include "core/configuration/ApplicationExternalSettings.h"
+#include "core/notifications/NotificationManager.h"
+#include "core/records/FeatureItem.h"
+#include "core/version/GameVersionManager.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "platform/IConsentPlatform.h"
+#include "platform/Services.h"
+#include "support/game/StartedGameTest.h"
+
+namespace {
+
+using namespace core;
+using engine::Files;
+using engine::Preferences;
+using testing::ElementsAre;
+
+class StartUpTest : public StartedGameTest {
+protected:
+    static auto ItemsNamed(std::string_view name) {
+        return std::ranges::count(Game().dollEditorManager->featureItems, name, &FeatureItem::name);
+    }
+
+    void CacheRainbowParty(int version) {
+        const auto bytes = Files::Read((server::ShippedDocuments() / "bundles/rainbowparty").string());
+        Files::Replace(InData("bundles/rainbowparty"), bytes.value());
+        Preferences::SetInt("rainbowparty_version", version);
+    }
+
+    void PublishVersion(std::string_view version) {
+        Server().Override().Answer(
+            "/config/versions.json",
+            fmt::format(R"({{"featureEnabled":true,"forcePlayerToMajorUpdates":true,"versions":[{}]}})", version));
+    }
+};
+
+TEST_F(StartUpTest, ARetryCompletesStartUpAndDoublesNothing) {
+    Server().Override().Answer("/config/item-tags.json", R"({"ItemsList":[{"ID":"05_001","tags":["star"]}]})");
+    Play(R"(server fail /config/updates.json
+            until InfoWindow/text="Try again"
+            wait 1
+            expect WhiteBG
+            tap 10,10
+            tap InfoWindow/text="Try again"
+            wait 2
+            server restore /config/updates.json
+            tap InfoWindow/text="Try again")");
+    Start();
+    Play("expect-gone WhiteBG\nexpect-gone InfoWindow\nexpect-requests /config/updates.json 3");
+
+    const auto& items = Game().dollEditorManager->featureItems;
+    for (const auto& item : items) EXPECT_EQ(ItemsNamed(item->name), 1) << item->name;
+    EXPECT_EQ(ItemsNamed("09_101"), 1);
+    EXPECT_THAT(FindItem(items, "05_001")->tags, ElementsAre("star"));
+    EXPECT_TRUE(Game().FirstRun);
+}
+
+// Each runs with every document but the content update misbehaving.
+class BadServerTest : public StartUpTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BadServerTest, StillEndsInAStartedGame) {
+    Play(fmt::format(fmt::runtime(GetParam()), "/*"));
+    Server().Override().Answer("/config/updates.json", [](const server::Request&) { return std::nullopt; });
+    Play("allow-errors");
+    Start();
+    EXPECT_EQ(Game().settings->MaxDollSlotsCount(), 50);
+    EXPECT_TRUE(Game().dollEditorManager->AllBundlesLoaded());
+    EXPECT_FALSE(Preferences::HasKey("rainbowparty_version"));
+    EXPECT_FALSE(Files::Exists(InData("bundles/rainbowparty")));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, BadServerTest,
+                         testing::Values("server fail {}", "server drop {}", "server answer {} <garbage>",
+                                         "server answer {} [1]"));
+
+TEST_F(StartUpTest, StalledSettingsGiveWayToTheCachedCopy) {
+    Files::Replace(InData("config/settings.json"), R"({"maxDollSlotsCount":30})");
+    Server().Override().Stall("/config/settings.json");
+    Start();
+    EXPECT_EQ(Game().settings->MaxDollSlotsCount(), 30);
+    EXPECT_EQ(Game().settings->CabinetGridFrequency(), 4);
+}
+
+TEST_F(StartUpTest, OddEntriesOfTheUpdateDoNotStopTheOthers) {
+    Server().Override().Answer(
+        "/config/updates.json",
+        fmt::format(R"({{"updates":[{{"url":""}},{{"url":"{0}","date":"soon"}},{{"url":"{0}"}}]}})",
+                    Server().BaseUrl() + "/bundles/rainbowparty"));
+    Start();
+    EXPECT_EQ(ItemsNamed("09_101"), 1);
+    EXPECT_THAT(Game().updatesAfterFirstTime, testing::IsEmpty());
+}
+
+TEST_F(StartUpTest, ABundleDatedAheadIsAnnouncedAndNotFetched) {
+    Start();
+    EXPECT_EQ(Server().RequestCount("/bundles/starrynight"), 0);
+    EXPECT_THAT(Game().updatesAfterFirstTime, ElementsAre("starrynight"));
+    const auto& scheduled = NotificationManager::scheduledNotifications;
+    const auto announcement = std::ranges::find(scheduled, "starrynight", &ScheduledNotification::param1);
+    ASSERT_NE(announcement, scheduled.end());
+    EXPECT_EQ(announcement->date, engine::DateTime(2027, 3, 10));
+}
+
+TEST_F(StartUpTest, ACurrentBundleComesFromTheCache) {
+    CacheRainbowParty(1);
+    Start();
+    EXPECT_EQ(Server().RequestCount("/bundles/rainbowparty"), 0);
+    EXPECT_EQ(ItemsNamed("09_101"), 1);
+}
+
+TEST_F(StartUpTest, ARaisedVersionIsFetchedAndThenStored) {
+    CacheRainbowParty(0);
+    Start();
+    EXPECT_EQ(Server().RequestCount("/bundles/rainbowparty"), 1);
+    EXPECT_EQ(Preferences::GetInt("rainbowparty_version"), 1);
+}
+
+TEST_F(StartUpTest, AnOldCopyStandsInForTheServerAndKeepsItsVersion) {
+    CacheRainbowParty(0);
+    Server().Override().Fail("/bundles/*");
+    Start();
+    EXPECT_EQ(ItemsNamed("09_101"), 1);
+    EXPECT_EQ(Preferences::GetInt("rainbowparty_version"), 0);
+}
+
+TEST_F(StartUpTest, ARequiredConsentFormTakesThePlaceOfThePrivacyWindow) {
+    struct Consent final : platform::IConsentPlatform {
+        void UpdateInformation(engine::Owner /*owner*/, Callback onUpdated) override { onUpdated(std::nullopt); }
+        platform::ConsentStatus Status() override { return platform::ConsentStatus::Required; }
+        void ShowFormIfRequired(engine::Owner /*owner*/, Callback onDismissed) override { dismiss = onDismissed; }
+
+        Callback dismiss;
+    };
+    const auto consent = std::make_shared<Consent>();
+    platform::Services::Set<platform::IConsentPlatform>(consent);
+    Preferences::SetInt("yes_age", 1);
+    Play("until-gone LoadingScreen\nwait 1\nexpect-gone PrivacyPolicyWindow");
+    EXPECT_FALSE(Game().IsStarted());
+    consent->dismiss(std::nullopt);
+    RunFrames();
+    EXPECT_TRUE(Game().IsStarted());
+}
+
+TEST_F(StartUpTest, AnOfferedUpdateLeadsToTheStoreAndCloses) {
+    PublishVersion(R"({"bundleVersionCode":9999})");
+    Start();
+    Play(R"(expect UpdateRequiredWindowOnStart/closeButton
+            tap UpdateRequiredWindowOnStart/updateButton
+            expect-gone UpdateRequiredWindowOnStart
+            expect-file device.log pages/store.html)");
+}
+
+TEST_F(StartUpTest, ARequiredUpdateCannotBeClosed) {
+    PublishVersion(R"({"bundleVersionCode":9999,"majorUpdate":true})");
+    Start();
+    Play(R"(expect-gone UpdateRequiredWindowOnStart/closeButton
+            tap 10,10
+            key back
+            tap UpdateRequiredWindowOnStart/updateButton
+            expect UpdateRequiredWindowOnStart "Update the game*"
+            expect-file device.log pages/store.html)");
+}
+
+TEST(VersionTest, ANewerMajorBuildRequiresTheUpdateWhenTheServerSaysSo) {
+    using enum GameVersionStatus;
+    const struct {
+        int build;
+        bool enabled;
+        bool forced;
+        GameVersionStatus expected;
+    } cases[] = {{100, true, true, UpdateRequired},
+                 {100, true, false, UpdateRecommended},
+                 {103, true, true, UpdateRecommended},
+                 {105, true, true, ActualVersion},
+                 {100, false, true, ActualVersion}};
+    for (const auto& [build, enabled, forced, expected] : cases) {
+        EXPECT_EQ(StatusOf(build, {enabled, forced, {{105, false}, {99, true}, {103, true}}}), expected) << build;
+    }
+}
+
+}  // namespace
