@@ -18,6 +18,7 @@ std::string ContentTypeOf(const fs::path& file) {
     if (extension == ".png") return "image/png";
     if (extension == ".jpg") return "image/jpeg";
     if (extension == ".html") return "text/html; charset=utf-8";
+    if (extension == ".css") return "text/css; charset=utf-8";
     if (extension == ".txt") return "text/plain; charset=utf-8";
     return "application/octet-stream";
 }
