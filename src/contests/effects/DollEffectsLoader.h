@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contests/effects/DollEffectInfo.h"
 #include "contests/effects/DollEffectsLocalSettings.h"
 #include "engine/async/Routine.h"
 
@@ -15,6 +16,7 @@ public:
         co_return;
     }
     bool DollEffectsConfigLoaded() const { return configLoaded; }
+    const DollEffectInfo* GetDollEffectInfo(const std::string& /*effectId*/) const { return nullptr; }
 
 private:
     bool configLoaded = false;

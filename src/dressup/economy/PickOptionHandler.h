@@ -30,7 +30,7 @@ private:
     void Feed(const core::FeatureItem& item);
     void Buy(const core::FeatureItem& item);
     bool Adopt(const core::FeatureItem& item);
-    void Apply();
+    void Apply(const core::FeatureItem* item);
 
     void SelectQuietly(void (SelectButtonsContainer::*select)());
     engine::Ref<FeatureItemButton> SelectedTile() const;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "dressup/catalogue/ItemNames.h"
+#include "core/records/ItemNames.h"
 #include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
@@ -11,11 +11,11 @@
 namespace dressup {
 
 std::string ItemInPlayerInventory::Category() const {
-    return SplitName(name).category;
+    return core::CategoryOf(name);
 }
 
 std::string ItemInPlayerInventory::IdInCategory() const {
-    return SplitName(name).id;
+    return core::ItemIdOf(name);
 }
 
 ItemInPlayerInventory* PlayerInventoryInfo::Find(std::string_view name) {

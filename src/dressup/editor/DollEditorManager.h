@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dressup/catalogue/Catalogue.h"
 #include "dressup/editor/EditorScene.h"
 #include "engine/async/Event.h"
 #include "engine/data/Color.h"
@@ -18,9 +19,6 @@ class Bundle;
 namespace core {
 struct AdditionalDollData;
 struct DollData;
-struct FeatureCategory;
-struct FeatureItem;
-enum class FeatureItemAccessType;
 }  // namespace core
 
 namespace dressup {
@@ -37,8 +35,8 @@ struct DollScreenshot {
 // The dress-up editor, and the owner of the catalogue. This is the one door through which the rest of the game
 // reaches them; the work is done by the collaborators in EditorParts.
 //
-// Items and categories are handed out as plain pointers, null for none, which stay good as long as the editor lives.
-class DollEditorManager final : public engine::Component, public EditorScene {
+// Layout: "glitter", the template of a category's sparkles.
+class DollEditorManager final : public engine::Component, public Catalogue, public EditorScene {
 public:
     static constexpr int GARBAGE_COOLDOWN = 14400;
     static constexpr int MINIGAME_COOLDOWN = 14400;
@@ -56,18 +54,10 @@ public:
     bool AllBundlesLoaded() const { return allBundlesLoaded; }
     bool InitCategoriesFinished() const { return initCategoriesFinished; }
 
-    // The catalogue. The first match wins, and bundles come before the built-in items.
-    std::vector<std::shared_ptr<core::FeatureItem>> featureItems;
-    std::vector<std::shared_ptr<core::FeatureCategory>> featureCategories;
-    core::FeatureCategory* GetFeatureCategory(std::string_view id) const;
-    core::FeatureItem* GetFeatureItem(std::string_view name) const;
-    core::FeatureItem* GetFeatureItem(std::string_view category, std::string_view id) const;
-    std::vector<core::FeatureItem*> GetFeatureItemsByCategory(std::string_view category) const;
+    // What may be put on without a tap: nothing that has to be bought, ordered or won first.
     core::FeatureItem* GetFirstAvailableItemInCategory(std::string_view category) const;
     bool IsItemAvailableToPick(const core::FeatureItem* item) const;
     bool CategoryAvailabilityCheck(std::string_view category) const;
-    static std::string GetCategoryFromName(std::string_view name);
-    static std::string GetFeatureNameFromName(std::string_view name);
 
     // Pictures. One that is missing is the empty sprite; a missing miniature is the full picture without its margins.
     engine::Sprite GetSpriteByName(std::string_view name, bool bg = false, bool mini = false);
@@ -138,7 +128,7 @@ public:
     void ShowColorPickButton(bool show);
     void OnColorPickButtonClick();
     void ShowColorPickTool(bool show, bool animation);
-    void ShowVariationsFor(core::FeatureItem* item);
+    void ShowVariationsFor(const core::FeatureItem& item);
     void HideVariations();
     bool ClosePalletes();
     void OnElementClick(std::string_view elementName, bool playPop);
@@ -174,11 +164,13 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
     void OnDisable() override;
+    void ConnectButtons();
 
     std::unique_ptr<EditorParts> parts;
     bool allBundlesLoaded = false;
     bool initCategoriesFinished = false;
     bool _initFinished = false;
+    float canvasSizeDeltaX = 0;  // The width that was last laid out.
 };
 
 }  // namespace dressup

@@ -46,7 +46,6 @@ struct EditorScene {
 
     engine::Ref<Doll> doll;
     engine::Ref<engine::SpriteRenderer> background;
-    engine::Ref<engine::SpriteRenderer> shelf;
     engine::Ref<engine::SpriteRenderer> tmpSprite;
     engine::Ref<engine::Node> finishGlitter;
     std::vector<engine::Ref<DollsGarbage>> garbages;

@@ -6,6 +6,7 @@
 
 namespace core {
 struct DollData;
+struct FeatureItem;
 }  // namespace core
 
 namespace progression {
@@ -15,6 +16,10 @@ class DiaryTasksManager final : public engine::Component {
 public:
     engine::Routine Init(std::string /*configUrl*/) { co_return; }
     const DiaryTasksInfo& GetTasksInfo(int /*dollId*/) { return tasks; }
+    void OnFeatureItemApply(const core::DollData& /*doll*/, const core::FeatureItem& /*item*/,
+                            const std::string& /*variation*/) {}
+    void OnDollMakePhoto(const core::DollData& /*doll*/) {}
+    void OnSpaMiniGameFinish(const core::DollData& /*doll*/) {}
     void OnCuddlePet(const core::DollData& /*doll*/) {}
     void OnDollGarbageRemove(const core::DollData& /*doll*/) {}
     void OnItemChangeColor(const core::DollData& /*doll*/, const std::vector<engine::Color>& /*colors*/) {}

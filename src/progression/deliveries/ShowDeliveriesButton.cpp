@@ -1,0 +1,7 @@
+#include "progression/deliveries/ShowDeliveriesButton.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(ShowDeliveriesButton);
+
+}  // namespace progression

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace progression {
+
+// TODO
+class ShowDeliveriesButton final : public engine::Component {
+public:
+    void UpdateButton() {}
+};
+
+}  // namespace progression

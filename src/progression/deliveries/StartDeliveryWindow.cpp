@@ -1,0 +1,7 @@
+#include "progression/deliveries/StartDeliveryWindow.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(StartDeliveryWindow);
+
+}  // namespace progression

@@ -1,0 +1,7 @@
+#include "progression/diary/ButtonOpenDiaryWindow.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(ButtonOpenDiaryWindow);
+
+}  // namespace progression

@@ -1,0 +1,7 @@
+#include "progression/pets/Tamagotchi.h"
+
+namespace progression {
+
+ENGINE_COMPONENT(Tamagotchi);
+
+}  // namespace progression
