@@ -149,19 +149,20 @@ WebAssetRequest& ContentUpdater::RequestBundle(const UpdateData& update) {
     return WebAssetLoader::Get(update.url)
         .Caching(outdated ? CachingStrategy::RemoteFirst : CachingStrategy::LocalFirst,
                  URLManager::GetCacheLocationFromUrl)
-        .OnSuccess(this,
-                   [this, update](const FinishedRequest& finished) { AfterAssetBundleLoadSuccess(update, finished); })
+        .AfterSuccess(
+            this,
+            [this, update](const FinishedRequest& finished) { return AfterAssetBundleLoadSuccess(update, finished); })
         .OnError(this, AssetBundleLoadError);
 }
 
-void ContentUpdater::AfterAssetBundleLoadSuccess(const UpdateData& update, const FinishedRequest& finished) {
+engine::Routine ContentUpdater::AfterAssetBundleLoadSuccess(UpdateData update, FinishedRequest finished) {
     DebugLog::Log("AfterAssetBundleLoadSuccess " + update.FileName());
     try {
         AssetBundleLoaded(engine::Bundle::FromBytes(finished.body, update.FileName()));
     } catch (const engine::DataError& error) {
         engine::LogWarning(error.what());
         ForgetCachedCopy(update);
-        return;
+        co_return;
     }
     // A cached copy may be an older version that stood in for the server.
     if (!finished.url.starts_with("file:")) {

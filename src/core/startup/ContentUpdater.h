@@ -41,7 +41,7 @@ private:
     static void Announce(const std::string& fileName, engine::DateTime date);
     bool IsBeingMadeLocally(const UpdateData& update) const;
     WebAssetRequest& RequestBundle(const UpdateData& update);
-    void AfterAssetBundleLoadSuccess(const UpdateData& update, const FinishedRequest& finished);
+    engine::Routine AfterAssetBundleLoadSuccess(UpdateData update, FinishedRequest finished);
     void AssetBundleLoaded(const std::shared_ptr<engine::Bundle>& bundle);
     static void AssetBundleLoadError(const FinishedRequest& failed);
     engine::Routine LoadItemTags();

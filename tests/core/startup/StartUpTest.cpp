@@ -2,6 +2,7 @@
 #include "core/notifications/NotificationManager.h"
 #include "core/records/FeatureItem.h"
 #include "core/version/GameVersionManager.h"
+#include "core/version/UpdateRequiredWindow.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "platform/IConsentPlatform.h"
 #include "platform/Services.h"
@@ -60,7 +61,9 @@ class BadServerTest : public StartUpTest, public testing::WithParamInterface<con
 TEST_P(BadServerTest, StillEndsInAStartedGame) {
     Play(fmt::format(fmt::runtime(GetParam()), "/*"));
     Server().Override().Answer("/config/updates.json", [](const server::Request&) { return std::nullopt; });
-    Play("allow-errors");
+    Play("allow-errors\nexpect LoadingScreen");
+    // Stalled downloads add up to more than one `until` waits.
+    for (int second = 0; second < 600 && !Game().IsStarted(); ++second) Play("wait 1");
     Start();
     EXPECT_EQ(Game().settings->MaxDollSlotsCount(), 50);
     EXPECT_TRUE(Game().dollEditorManager->AllBundlesLoaded());
@@ -69,8 +72,8 @@ TEST_P(BadServerTest, StillEndsInAStartedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, BadServerTest,
-                         testing::Values("server fail {}", "server drop {}", "server answer {} <garbage>",
-                                         "server answer {} [1]"));
+                         testing::Values("server fail {}", "server drop {}", "server stall {}",
+                                         "server answer {} <garbage>", "server answer {} [1]"));
 
 TEST_F(StartUpTest, StalledSettingsGiveWayToTheCachedCopy) {
     Files::Replace(InData("config/settings.json"), R"({"maxDollSlotsCount":30})");
@@ -157,6 +160,15 @@ TEST_F(StartUpTest, ARequiredUpdateCannotBeClosed) {
             key back
             tap UpdateRequiredWindowOnStart/updateButton
             expect UpdateRequiredWindowOnStart "Update the game*"
+            expect-file device.log pages/store.html)");
+}
+
+TEST_F(StartUpTest, TheContestsUpdateWindowLeadsToTheStoreAndCloses) {
+    Start();
+    Game().updateRequiredWindow->Show();
+    Play(R"(until-reachable UpdateRequiredWindow/updateButton
+            tap UpdateRequiredWindow/updateButton
+            expect-gone UpdateRequiredWindow
             expect-file device.log pages/store.html)");
 }
 
