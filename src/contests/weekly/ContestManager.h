@@ -9,6 +9,7 @@ namespace contests {
 class ContestManager final : public engine::Component {
 public:
     void Init(const core::ContestData& /*data*/) {}
+    void Show() {}
     void HideAllButtons() {}
 
     int ContestStatus = 0;

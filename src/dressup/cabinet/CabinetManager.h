@@ -83,12 +83,15 @@ private:
     void OnFocus(bool focused) override;
     void OnPointerClick(const engine::PointerEvent& event) override;
 
+    void BindInterface(const engine::Node& controls);
+    void ConnectButtons(const engine::Node& controls);
     void UpdateSlots();
     void OpenNextPlace();
     void UpdateShelves();
     void UpdateVisibility();
     void CreateDollPlace();
     void CreateCrossPromo();
+    void AddShelfObject(engine::Ref<ShelfObject> object);
 
     engine::Template shelfTemplate;
     engine::Template dollPlaceTemplate;

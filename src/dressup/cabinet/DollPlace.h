@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/configuration/ISettableConfiguration.h"
 #include "dressup/cabinet/ShelfObject.h"
 #include "engine/data/Color.h"
 #include "engine/render/Sprite.h"
@@ -17,7 +18,6 @@ class Text;
 namespace core {
 class Clickable;
 struct DollData;
-struct GameConfiguration;
 }  // namespace core
 
 namespace dressup {
@@ -29,7 +29,7 @@ class DollPreview;
 // creates one. A tap opens the editor and a long press offers to delete the doll.
 //
 // Layout: "timeToShowDelete", "maxTimeToRegisterClick", and "pastels": pairs of colours that the places take in turn.
-class DollPlace final : public ShelfObject {
+class DollPlace final : public ShelfObject, public core::ISettableConfigurationPrefab {
 public:
     enum class DollPlaceState { Empty = 0, HasDoll = 1 };
 
@@ -63,7 +63,7 @@ public:
     void OnDollPointerExit();
     void OnDollClick();
 
-    void SetConfiguration(const core::GameConfiguration& configuration);
+    void SetConfiguration(const core::GameConfiguration& configuration) override;
     void FillConfiguration(core::GameConfiguration& configuration) const;
 
     int id = 0;
@@ -79,6 +79,7 @@ private:
     engine::Routine CreateDoll();
     engine::Routine WaitForInitCategoriesFinished(bool newDoll);
     void OpenEditor(bool newDoll);
+    void ShowDoll();
     void DeleteDoll();
     void ArrangeNames();
     void Paint();
@@ -92,6 +93,7 @@ private:
     float mouseDownStartTime = 0;
 
     engine::Ref<DollPreview> dollPreview;
+    engine::Ref<engine::Node> emptyBox;
     engine::Ref<CreateDollInPlaceButton> createButton;
     engine::Ref<core::Clickable> deleteButton;
     engine::Ref<engine::Image> createButtonImage;

@@ -28,7 +28,7 @@ public:
 private:
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
-    void OnCreate() override;
+    void OnStart() override;
     void OnDisable() override { Return(); }
 
     void MoveTo(engine::Vec3 position);

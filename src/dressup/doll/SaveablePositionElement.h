@@ -37,6 +37,7 @@ private:
     };
 
     void Configure(engine::Settings& settings) override;
+    void OnBind() override;
     void OnStart() override;
     void OnUpdate() override;
 

@@ -23,10 +23,10 @@ public:
     static constexpr float clickMaximumTime = 0.2F;
 
     // Does nothing while a squash runs.
-    void PlayAnimation(float swellingCoefficient);
+    void PlayAnimation(float coefficient);
     bool AnimationInProgress() const { return animationInProgress; }
 
-    // A node below this one that keeps its size and place meanwhile.
+    // A child that keeps its size and place meanwhile.
     void AddDontSwellObject(engine::Ref<engine::Node> dontSwellTransform);
     // A node whose picture fades out meanwhile.
     void AddHideOnSwellObject(engine::Ref<engine::Node> obj);
@@ -46,7 +46,8 @@ private:
     void OnDisable() override { Reset(); }
 
     void Deform(float progress);
-    void HoldStill(const DontSwellObject& object, const engine::Affine& restToWorld) const;
+    void SetHeight(float y);
+    void HoldStill(engine::Vec3 stretch, float sink) const;
     void FadeHidden(float alpha) const;
     void Reset();
 

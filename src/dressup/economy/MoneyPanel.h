@@ -10,6 +10,7 @@
 namespace engine {
 class Image;
 class Text;
+struct PointerEvent;
 }  // namespace engine
 
 namespace core {
@@ -51,12 +52,13 @@ private:
     engine::Routine PlayCoinIncreaseAnimation(Counter counter, int before, int after, int steps, float interval);
     engine::Routine PlayCoinDecreaseAnimation(Counter counter, int before, int steps, float interval);
     engine::Routine PlayFlyingCoinAnimation(int before);
-    engine::Routine Count(Counter counter, int before, int after, int steps, float interval);
 
     void Play(engine::Routine routine);
     void StopAnimations();
+    void DestroyIcons();
     void LaunchFlyingCoin();
     void SetBlocking(bool blocking);
+    static void PassTapToGarbage(const engine::PointerEvent& event);
     int BalanceOf(const Counter& counter) const;
 
     Counter moneyText;

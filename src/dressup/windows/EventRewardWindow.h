@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/configuration/ISettableConfiguration.h"
 #include "core/windows/BaseWindow.h"
 #include "dressup/windows/EventRewardInWindowInfo.h"
 
@@ -10,14 +11,10 @@ class Image;
 class SkeletonAnimation;
 }  // namespace engine
 
-namespace core {
-struct GameConfiguration;
-}  // namespace core
-
 namespace dressup {
 
 // Presents the items that the player has newly won, one after the other. Closing it marks the item as viewed.
-class EventRewardWindow final : public core::BaseWindow {
+class EventRewardWindow final : public core::BaseWindow, public core::ISettableConfiguration {
 public:
     using BaseWindow::Show;
     void Show(EventRewardQueue queue);
@@ -25,7 +22,7 @@ public:
 
     void SetInfo(const SpriteEventRewardInWindowInfo& info);
     void SetInfo(const SpineEventRewardInWindowInfo& info);
-    void SetConfiguration(const core::GameConfiguration& configuration);
+    void SetConfiguration(const core::GameConfiguration& configuration) override;
 
 private:
     void OnBind() override;

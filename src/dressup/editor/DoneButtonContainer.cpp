@@ -1,0 +1,121 @@
+#include "dressup/editor/DoneButtonContainer.h"
+
+#include "core/game/GManager.h"
+#include "core/logging/DebugLog.h"
+#include "engine/scene/Settings.h"
+#include "events/bridge/GameEventApiBridge.h"
+#include "progression/tags/ItemTagsManager.h"
+#include "progression/tags/TagView.h"
+
+namespace dressup {
+
+using core::Game;
+using engine::TweenScale;
+
+ENGINE_COMPONENT(DoneButtonContainer);
+
+namespace {
+
+constexpr float TAG_SHRINK_SLOWNESS = 1.6F;
+
+}  // namespace
+
+void DoneButtonContainer::Configure(engine::Settings& settings) {
+    settings.Read("scaleDelta", scaleDelta);
+    settings.Read("animationEase", animationEase);
+    settings.Read("moveCount", moveCount);
+    settings.Read("animDuration", animDuration);
+    settings.Read("tagAnimDuration", tagAnimDuration);
+    settings.Read("animCycleDelay", animCycleDelay);
+    settings.Read("delayAfterTagIcon", delayAfterTagIcon);
+}
+
+void DoneButtonContainer::OnBind() {
+    tagContainer = Require("tagContainer");
+}
+
+void DoneButtonContainer::PlayClickOnMeAnimation(bool play) {
+    if (play) {
+        StartAnimation();
+    } else {
+        StopAnimation();
+    }
+}
+
+void DoneButtonContainer::StartAnimation() {
+    if (!_currentAnimationRoutine) {
+        _currentAnimationRoutine = StartRoutine(Animate());
+    }
+}
+
+void DoneButtonContainer::StopAnimation() {
+    if (_currentAnimationRoutine) {
+        KillAnimation();
+        GetNode().SetLocalScale(1);
+    }
+}
+
+void DoneButtonContainer::KillAnimation() {
+    std::exchange(_currentAnimationSeq, {}).Kill(true);
+    if (const auto routine = std::exchange(_currentAnimationRoutine, {})) {
+        routine->Stop();
+    }
+}
+
+engine::Routine DoneButtonContainer::Animate() {
+    if (!PrepareTag()) {
+        co_return;
+    }
+    _currentAnimationSeq = PopTag();
+    co_await _currentAnimationSeq;
+    co_await engine::Seconds(delayAfterTagIcon);
+    while (true) {
+        _currentAnimationSeq = Pulse();
+        co_await _currentAnimationSeq;
+        co_await engine::Seconds(animCycleDelay);
+    }
+}
+
+bool DoneButtonContainer::PrepareTag() {
+    const events::GameEventRules* event = Game().gameEventApiBridge->GetCurrentEventInfo();
+    if (!event) {
+        core::DebugLog::LogError("Event is unActive");
+        return false;
+    }
+    const auto tagIds = event->Rules.find(events::EventTaskType::DressUpWithTag);
+    if (tagIds == event->Rules.end() || tagIds->second.empty()) {
+        return false;
+    }
+    const progression::ItemTagInfo* tag = Game().tagsManager->GetTagInfo(tagIds->second.front());
+    if (!tag) {
+        return false;
+    }
+    if (!_spawnedTag) {
+        _spawnedTag = progression::ItemTagsManager::SpawnTag(tagContainer);
+    }
+    _spawnedTag->Init(*tag);
+    return true;
+}
+
+engine::Tween DoneButtonContainer::PopTag() {
+    tagContainer->SetActive(true);
+    tagContainer->SetLocalScale(0);
+    const engine::Sequence pop(this);
+    for (const float scale : {1 + scaleDelta, 1 - scaleDelta, 1 + scaleDelta}) {
+        pop.Append(TweenScale(tagContainer, scale, tagAnimDuration).SetEase(animationEase));
+    }
+    pop.Append(TweenScale(tagContainer, 0.0F, tagAnimDuration * TAG_SHRINK_SLOWNESS).SetEase(animationEase));
+    return pop.OnComplete(this, [this] { tagContainer->SetActive(false); });
+}
+
+engine::Tween DoneButtonContainer::Pulse() {
+    const engine::Sequence pulse(this);
+    for (int round = 0; round < moveCount; ++round) {
+        for (const float scale : {1 + scaleDelta, 1 - scaleDelta, 1.0F}) {
+            pulse.Append(TweenScale(&GetNode(), scale, animDuration / 3).SetEase(animationEase));
+        }
+    }
+    return pulse;
+}
+
+}  // namespace dressup
