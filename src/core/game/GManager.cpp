@@ -31,6 +31,10 @@ constexpr float BALANCE_REPORT_SECONDS = 5;
 constexpr int TEST_NOTIFICATION_TYPE = 100;
 constexpr double TEST_NOTIFICATION_SECONDS = 10;
 
+engine::Ref<GManager> FindInstance() {
+    return engine::Scene::Find<GManager>();
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(GManager);
@@ -44,8 +48,11 @@ GManager::GManager()
 GManager::~GManager() = default;
 
 engine::Ref<GManager> GManager::Instance() {
-    static const engine::SceneLink<GManager> instance;
-    return instance.Get();
+    static engine::Ref<GManager> _instance;
+    if (!_instance) {
+        _instance = FindInstance();
+    }
+    return _instance;
 }
 
 GManager& Game() {
