@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/async/Event.h"
 #include "engine/data/Color.h"
@@ -17,8 +18,9 @@ namespace dressup {
 
 // One header of a TabPanel.
 //
-// Its layout has "activeTab", "nonActiveTab" and an "icon"; "editIcon" and "inputField", a canvas group around the
-// caption, are optional. Settings: "tabName", and the caption's "nonActiveColor" and "nonActiveOutlineColor".
+// Its layout has "activeTab", "nonActiveTab" and an "icon". Optional are "editIcon", "inputField" (a canvas group
+// around the caption) and a later text "placeholder", which stands in while the caption is hidden.
+// Settings: "tabName", and the texts' "nonActiveColor" and "nonActiveOutlineColor".
 class MyTab final : public engine::Component, public engine::IPointerClickHandler {
 public:
     std::string tabName = "tab";
@@ -40,13 +42,15 @@ private:
 
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
+    void OnLayout() override;
 
     engine::Ref<engine::Node> activeTab;
     engine::Ref<engine::Node> nonActiveTab;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> editIcon;
     engine::Ref<engine::CanvasGroup> inputField;
-    engine::Ref<engine::Text> caption;
+    engine::Ref<engine::Node> placeholder;
+    std::vector<engine::Ref<engine::Text>> texts;  // The caption comes first.
     CaptionColors activeColors;
     CaptionColors nonActiveColors;
     bool blocked = false;

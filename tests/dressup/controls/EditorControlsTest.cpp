@@ -1,0 +1,158 @@
+#include "core/game/GManager.h"
+#include "core/records/FeatureItem.h"
+#include "dressup/cabinet/DollPlace.h"
+#include "dressup/controls/ColorPickTool.h"
+#include "dressup/controls/FeatureItemButton.h"
+#include "dressup/controls/SelectButtonsContainer.h"
+#include "dressup/controls/TabPanel.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Clock.h"
+#include "engine/ui/Slider.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+// The editor, open on the first doll, who wears the two-coloured dress 09_001.
+class EditorControlsTest : public GameTest {
+protected:
+    void SetUp() override {
+        Play(R"(
+            STARTSTEPS
+        )");
+    }
+
+    static dressup::DollEditorManager& Editor() { return *core::Game().dollEditorManager; }
+    static std::string Worn(std::string_view category) { return Editor().GetValueByCategory(category); }
+    static std::string SelectedTile() { return Editor().featureButtonsContainer->SelectedButtonName(); }
+    static std::string DressColor(int part) { return Editor().GetSelectedElementColor("09", part).ToHexRgb(); }
+
+    void Choose(const std::string& target) { Play("scroll-to " + target + "\nwait 1\ntap " + target + "\nwait 1"); }
+};
+
+TEST_F(EditorControlsTest, ACategoryOpensOnWhatIsWornAndASecondTapTakesItOff) {
+    Choose("btn_09");
+    EXPECT_EQ(SelectedTile(), "09_001");
+    Choose("09_002");
+    Choose("btn_09");
+    EXPECT_EQ(Worn("09"), "002");
+
+    Choose("09_002");
+    EXPECT_EQ(SelectedTile(), "09_none");
+    EXPECT_EQ(Worn("09"), "");
+
+    core::Game().SetFrozen(true);
+    Play("tap 09_001");
+    EXPECT_EQ(Worn("09"), "");
+}
+
+TEST_F(EditorControlsTest, OpeningACategoryBuysNothingAndLeavesItsFirstTileTappable) {
+    core::FeatureItem& top = *Editor().GetFeatureItemsByCategory("10").front();
+    top.accessType = core::FeatureItemAccessType::Diamonds;
+    top.price = 7;
+    Editor().GetFeatureCategory("10")->noNoneButton = true;
+    const int diamonds = core::Game().Diamonds();
+
+    Choose("btn_10");
+    EXPECT_EQ(core::Game().Diamonds(), diamonds);
+    Play("expect " + top.name + "/costText 7");
+    Choose(top.name);
+    EXPECT_EQ(core::Game().Diamonds(), diamonds - 7);
+    EXPECT_FALSE(IsVisible(top.name + "/costText"));
+}
+
+TEST_F(EditorControlsTest, ATileIsWornOnlyWhenDraggedUpFarEnough) {
+    Choose("btn_09");
+    Play("drag 09_002 by:0,-60");
+    EXPECT_EQ(Worn("09"), "001");
+    EXPECT_FALSE(IsVisible("draggable"));
+
+    Play("drag 09_002 by:0,-300");
+    EXPECT_EQ(Worn("09"), "002");
+    EXPECT_TRUE(dressup::FeatureItemButton::LastWasDrag);
+
+    const float scroll = Editor().featureButtonsContainer->GetScroll();
+    Play("drag 09_001 by:-150,0");
+    EXPECT_EQ(Worn("09"), "002");
+    EXPECT_LT(Editor().featureButtonsContainer->GetScroll(), scroll - 100);
+}
+
+TEST_F(EditorControlsTest, ATileCountsDownButNotForTheNextItemThatItShows) {
+    Choose("btn_09");
+    const auto none = Editor().GetFeatureButtonByName("09_none");
+    const auto reused = Editor().GetFeatureButtonByName("09_002");
+    reused->ShowDeliveryInProgress(engine::Clock::Now().AddHours(26).AddSeconds(184));
+    Play("expect 09_002/deliveryTimeLeftText 26:03:04");
+    Editor().GetFeatureButtonByName("09_001")->ShowDeliveryInProgress(engine::Clock::Now().AddSeconds(2));
+    Play("wait 3\nexpect 09_001/deliveredIcon\nexpect-gone 09_001/deliveryTimeLeftText");
+
+    Choose("btn_02");
+    Play("clock +100000\nwait 2\nexpect-gone deliveryTimeLeftText\nexpect-gone deliveredIcon");
+    EXPECT_EQ(none->ButtonName(), "02_001");
+    EXPECT_FALSE(none->noSound);
+}
+
+TEST_F(EditorControlsTest, AVariationGoesOntoTheDollAndOntoItsOwnTileOnly) {
+    Choose("btn_09");
+    Choose("09_006");
+    Choose("colorPickButton");
+    Choose("variationStrip/09_006_v_1");
+    Choose("variationStrip/09_006_v_3");
+    EXPECT_EQ(Worn("09"), "006_v_3");
+    EXPECT_EQ(SelectedTile(), "09_006_v_3");
+
+    // As a tap on the doll's hair does, under the open panel.
+    Editor().SelectCategoryButton("02");
+    Choose("variationStrip/09_006_v_2");
+    EXPECT_EQ(Worn("09"), "006_v_2");
+    for (const auto& tile : Editor().featureButtonsContainer->GetButtons()) {
+        EXPECT_THAT(tile->ButtonName(), testing::StartsWith("02_"));
+    }
+
+    Choose("FeatureVariationsShower/closeButton");
+    EXPECT_FALSE(IsVisible("FeatureVariationsShower"));
+    EXPECT_FALSE(core::Game().Frozen());
+}
+
+TEST_F(EditorControlsTest, EachPartTakesItsOwnColourAndUndoTakesBackAWholeSliderDrag) {
+    Choose("btn_09");
+    Choose("colorPickButton");
+    Choose("palette/swatch5");
+    Choose("part2");
+    Choose("palette/swatch2");
+    EXPECT_EQ(DressColor(0), "FFEB74");
+    EXPECT_EQ(DressColor(1), "FF4D77");
+
+    Play("drag hueSlider@0.2,0.5 hueSlider@0.6,0.5");
+    EXPECT_NE(DressColor(1), "FF4D77");
+    Choose("UndoButton");
+    EXPECT_EQ(DressColor(0), "FFEB74");
+    EXPECT_EQ(DressColor(1), "FF4D77");
+    EXPECT_EQ(Editor().colorPickTool->Color().ToHexRgb(), "FF4D77");
+}
+
+TEST_F(EditorControlsTest, MovingTheHueOfWhiteShowsThatHue) {
+    Choose("btn_09");
+    Choose("colorPickButton");
+    Editor().colorPickTool->SetColor(engine::Color::WHITE);
+    Play("tap hueSlider@0.5,0.5");
+    EXPECT_EQ(DressColor(0), "80FFFF");
+}
+
+TEST_F(EditorControlsTest, TheSkinKeepsItsColourWhenThePanelOpensAfterATwoPartDress) {
+    Choose("btn_09");
+    Choose("btn_01");
+    EXPECT_FALSE(IsVisible("itemStrip"));
+    Choose("skinStrip/swatch7");
+    Choose("colorPickButton");
+    EXPECT_EQ(Editor().GetSkinColor().ToHexRgb(), "CC9068");
+    EXPECT_FALSE(IsVisible("part1"));
+}
+
+TEST_F(EditorControlsTest, TheFoodTabStaysShutWithoutAPet) {
+    Choose("petTab");
+    EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
+    Choose("foodTab");
+    EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
+}
+
+}  // namespace
