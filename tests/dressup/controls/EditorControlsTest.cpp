@@ -1,13 +1,12 @@
 #include "core/game/GManager.h"
+#include "core/records/FeatureCategory.h"
 #include "core/records/FeatureItem.h"
-#include "dressup/cabinet/DollPlace.h"
 #include "dressup/controls/ColorPickTool.h"
 #include "dressup/controls/FeatureItemButton.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/controls/TabPanel.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
-#include "engine/ui/Slider.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -17,7 +16,11 @@ class EditorControlsTest : public GameTest {
 protected:
     void SetUp() override {
         Play(R"(
-            STARTSTEPS
+            until-reachable AgeQuestionWindow/noButton
+            tap AgeQuestionWindow/noButton
+            until-reachable place0/dollPreview
+            tap place0/dollPreview
+            until-reachable btn_02
         )");
     }
 
