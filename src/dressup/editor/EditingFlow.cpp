@@ -88,7 +88,6 @@ void EditingFlow::ShowLook() {
     editor.doll->Build(record);
     editor.dollEffectsManager->ChangeEffect(record, std::string(record.effectId));
     editor.dollNameText->SetText(record.dollname);
-    editor.petNameText->SetText(record.petname);
 
     // Otherwise the last background would stay, be it another doll's or one just undone.
     const std::string background = core::WithoutVariation(record.GetValueByCategory(Doll::CATEGORY_BACKGROUND));

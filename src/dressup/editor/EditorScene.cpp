@@ -33,7 +33,7 @@ void EditorScene::BindScene(const engine::Node& stage, const engine::Node& contr
     buttonChangeCurrentEffect = controls.Require<engine::Button>("buttonChangeCurrentEffect");
     doneButtonContainer = controls.Require<DoneButtonContainer>("doneButtonContainer");
     cameraFlash = controls.Require<CameraFlash>("cameraFlash");
-    petDependentItems = {controls.Require("petNameText")};
+    petDependentItems = {controls.Require("petTab/editIcon")};
 
     tabPanel = controls.GetInChildren<TabPanel>();
     dollNameText = controls.Require<engine::Text>("dollNameText");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/configuration/GameConfiguration.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/records/DollData.h"
 #include "core/records/ItemNames.h"
@@ -83,8 +84,11 @@ void EditorTabs::FollowPet() {
     }
     const auto pet = editor.GetElementByCategory(core::Configuration().petBodyCategory);
     editor.tabPanel->BlockTabByName(FOOD, !pet || !pet->ActiveSelf());
+
+    const core::DollData& doll = editor.DollDataEditingRightNow();
+    editor.petNameText->SetText(doll.HavePet() ? doll.petname : core::LocalizationManager::GetTextByKey("key.pet_tab"));
     for (const auto& node : editor.petDependentItems) {
-        node->SetActive(editor.DollDataEditingRightNow().HavePet());
+        node->SetActive(doll.HavePet());
     }
 }
 

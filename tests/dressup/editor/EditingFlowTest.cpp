@@ -1,0 +1,106 @@
+#include "core/records/AdditionalDollData.h"
+#include "core/records/FeatureItem.h"
+#include "dressup/controls/SelectButtonsContainer.h"
+#include "dressup/editor/DollCare.h"
+#include "engine/data/Files.h"
+#include "support/game/EditorTest.h"
+
+namespace {
+
+using core::Game;
+using EditingFlowTest = EditorTest;
+
+TEST_F(EditingFlowTest, LookingAroundIsNoChange) {
+    for (const char* category : {"01", "10", "14", "bg", "ef"}) {
+        OpenCategory(category);
+    }
+    Play("tap petTab\nexpect-gone UndoButton\nexpect-gone colorPickButton\nkey back\nwait 0.2\nexpect CabinetInterface");
+}
+
+TEST_F(EditingFlowTest, TheBackKeyAsksOnceAndNoKeepsOnlyTheAdoptedPet) {
+    Wear("p01_002");
+    EXPECT_EQ(Editor().additionalDollData->lastHungerValue, 50);
+    Wear("09_003");
+
+    Play("key back\nwait 0.5\nkey back\nwait 0.5\ntap InfoWindow/noButton\nwait 0.5\nexpect-gone InfoWindow");
+    Play("expect CabinetInterface");
+    EXPECT_EQ(StoredDoll().GetValueByCategory("p01"), "002");
+    EXPECT_EQ(StoredDoll().GetValueByCategory("09"), "001");
+}
+
+TEST_F(EditingFlowTest, UndoTakesBackOneStepAndMarksWhatIsWorn) {
+    OpenCategory("09");
+    TapTile("09_003");
+    Editor().UpdateUndoDollData();
+    Editor().SetSelectedElementColor("09", 0, engine::Color::BLACK);
+    Play("tap UndoButton\nexpect-gone UndoButton");
+    EXPECT_NE(Editor().GetElementColor("09"), engine::Color::BLACK);
+    EXPECT_EQ(Editor().featureButtonsContainer->SelectedButtonName(), "09_003");
+
+    TapTile("09_004");
+    Play("tap UndoButton");
+    EXPECT_EQ(Shown("09"), "09_003");
+    EXPECT_EQ(Editor().featureButtonsContainer->SelectedButtonName(), "09_003");
+}
+
+TEST_F(EditingFlowTest, ADollWithoutABackgroundGetsTheDefaultOne) {
+    Wear("bg_003");
+    for (const char* stored : {"", "withdrawn", "../ui/coin"}) {
+        Wear("bg_002");
+        core::DollData doll;
+        doll.SetValueToCategory("bg", stored);
+        Editor().Load(Editor().GetDollPlace(), &doll, false, false);
+        EXPECT_EQ(Editor().BackgroundName(), "bg_001");
+    }
+    EXPECT_FALSE(Editor().GetSpriteByName("../ui/coin"));
+}
+
+TEST_F(EditingFlowTest, ADollIsStoredEvenWhenHerPreviewCannotBe) {
+    const std::string preview = engine::Files::PersistentData() + "/previews/0.png";
+    engine::Files::Delete(preview);
+    engine::Files::CreateFolder(preview);
+    ExpectError("0.png");
+    Wear("09_003");
+    Play("tap doneButton\nuntil CabinetInterface\nexpect-json game/save.json /dolls/0/features/6/id 003");
+}
+
+TEST_F(EditingFlowTest, RenamingTrimsAndIgnoresBlanksAndCancels) {
+    Play("tap dollTab\ntype \" Rosalindabella\"\nkey enter\nwait 0.1\nexpect dollNameText Rosalind");
+    Play("tap dollTab\ntype \"  \"\nkey enter\nwait 0.1\ntap dollTab\ntype Zoe\nkey back\nwait 0.1");
+    EXPECT_EQ(Record().dollname, "Rosalind");
+    Play("expect-gone renameBlock\nexpect-gone InfoWindow\ntap petTab\ntap petTab\nexpect-gone renameBlock");
+}
+
+TEST_F(EditingFlowTest, OnlyAChoiceOfVariationsOpensTheirPanel) {
+    Editor().GetFeatureItem("09_006")->variations.resize(1);
+    Editor().GetFeatureItem("09_006")->coloring = core::FeatureItemColoring::Palette;
+    Wear("12_004");
+    OpenCategory("09");
+    TapTile("09_006");
+    Play("tap colorPickButton\nwait 1\nexpect ColorPickTool\nexpect-gone FeatureVariationsShower");
+    Play("tap doneButton\nwait 1\nexpect-gone ColorPickTool\nexpect DollEditorInterface");
+}
+
+TEST_F(EditingFlowTest, TidyingStartsFromThreePiecesAndTheSalonRestsAfterItsReward) {
+    Editor().additionalDollData->lastGarbageTime -= 4 * 86400;
+    Editor().InitGarbage();
+    for (int left = 2; left >= 0; --left) {
+        Play("tap garbage\nwait 0.2");
+        EXPECT_EQ(Editor().CurrentGarbageNumber(), left);
+    }
+
+    const int coins = Game().Money();
+    Editor().OnMiniGameLeft(98.9F);
+    EXPECT_TRUE(IsVisible("buttonStartSpaMiniGame"));
+    Editor().OnMiniGameLeft(99);
+    EXPECT_EQ(Game().Money(), coins + 49);
+    EXPECT_FALSE(IsVisible("buttonStartSpaMiniGame"));
+}
+
+TEST(DollCareTest, GarbageGathersEveryFourHoursUpToThree) {
+    for (const auto& [elapsed, pieces] : {std::pair{-20000.0F, 0}, {14399, 0}, {14400, 1}, {43199, 2}, {1e12F, 3}}) {
+        EXPECT_EQ(dressup::GarbageCount(0, elapsed), pieces) << elapsed;
+    }
+}
+
+}  // namespace
