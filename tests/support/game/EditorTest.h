@@ -13,7 +13,7 @@ protected:
         OpenDoll();
     }
 
-    void OpenDoll() { Play("until-reachable DollPlace#1/dollPreview\ntap DollPlace#1/dollPreview\nuntil DollEditorInterface"); }
+    void OpenDoll() { Play("until-reachable place0/dollPreview\ntap place0/dollPreview\nuntil DollEditorInterface"); }
 
     // By the player's own taps, scrolling the strips as far as it takes.
     void OpenCategory(const std::string& id) { ScrollAndTap("categoryStrip/btn_" + id); }
