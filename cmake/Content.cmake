@@ -11,18 +11,14 @@ add_custom_target(content ALL
     COMMENT "Building the content"
     VERBATIM)
 
-# pimbo_content_step(NAME PROGRAM target ARGUMENTS ...) runs one of our own programs over the built content,
-# again whenever the content or the program has changed. What it writes into CONTENT_FOLDER is its own to tidy.
-function(pimbo_content_step name)
-    cmake_parse_arguments(arg "" "PROGRAM" "ARGUMENTS" ${ARGN})
-    set(stamp ${PROJECT_BINARY_DIR}/${name}.stamp)
-    add_custom_command(OUTPUT ${stamp}
-        COMMAND ${arg_PROGRAM} ${arg_ARGUMENTS}
-        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${arg_PROGRAM} ${CONTENT_MANIFEST}
-        COMMENT "Making the ${name}"
-        VERBATIM)
-    add_custom_target(${name} ALL DEPENDS ${stamp})
-endfunction()
-
-# Content that the game's own code makes goes here, one pimbo_content_step each.
+# Miniatures and the bundles of items are made by the game's own code, and cached like the rest.
+file(GLOB packager_sources ${PROJECT_SOURCE_DIR}/src/dressup/tools/*.cpp ${PROJECT_SOURCE_DIR}/tools/packager/*.cpp)
+add_custom_target(packages ALL
+    COMMAND ${PIMBO_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/content/packages.py
+        $<TARGET_FILE:pimbo-content> ${CONTENT_FOLDER} ${packager_sources}
+    COMMENT "Making the miniatures and the bundles of items"
+    VERBATIM)
+add_dependencies(packages content pimbo-content)
+foreach(program pimbo-dolls pimbo-drive pimbo-server)
+    add_dependencies(${program} packages)
+endforeach()
