@@ -1,6 +1,8 @@
 #include "dressup/catalogue/SpriteLookup.h"
 
+#include "core/game/GManager.h"
 #include "core/records/ItemNames.h"
+#include "dressup/tools/UpdateMaker.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Files.h"
@@ -46,6 +48,12 @@ void SpriteLookup::AddBundle(const std::shared_ptr<engine::Bundle>& bundle) {
 
 Sprite SpriteLookup::Find(std::string_view name, bool bg, bool mini) {
     const std::string picture(name);
+    if (const UpdateMaker& maker = *core::Game().updateMaker; maker.IsActive) {
+        if (Sprite sprite =
+                MiniatureOrFull(picture, mini, [&](const auto& wanted) { return maker.GetSprite(wanted); })) {
+            return sprite;
+        }
+    }
     if (const auto holder = textureBundleId.find(name); holder != textureBundleId.end()) {
         if (Sprite sprite = FindInBundle(holder->second, picture, mini)) {
             return sprite;

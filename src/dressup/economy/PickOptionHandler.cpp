@@ -17,6 +17,7 @@
 #include "dressup/economy/MoneyPanel.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "dressup/tools/UpdateMaker.h"
 #include "engine/data/Preferences.h"
 #include "progression/deliveries/DeliveryInProgressWindow.h"
 #include "progression/deliveries/DeliveryManager.h"
@@ -47,7 +48,8 @@ DollEditorManager& Editor() {
 
 Pick PickOf(const FeatureItem& item) {
     using Access = core::FeatureItemAccessType;
-    if (PlayerInventory::HasItem(item.name) || item.accessType == Access::NonConsumablePurchase) {
+    if (Game().updateMaker->IsActive || PlayerInventory::HasItem(item.name) ||
+        item.accessType == Access::NonConsumablePurchase) {
         return Pick::Wear;
     }
     const bool gotten = std::ranges::count(Game().saveData.gottenItems, item.name) > 0;

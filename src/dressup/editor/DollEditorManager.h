@@ -17,6 +17,7 @@ class Bundle;
 }  // namespace engine
 
 namespace core {
+enum class FeatureItemAccessType;
 struct AdditionalDollData;
 struct DollData;
 }  // namespace core
@@ -59,9 +60,24 @@ public:
     bool IsItemAvailableToPick(const core::FeatureItem* item) const;
     bool CategoryAvailabilityCheck(std::string_view category) const;
 
+    // Random items for goals and prizes; null when there is none. Clothes may be premium whatever the flag says.
+    core::FeatureItem* GetRandomFood(bool includePremiumItems) const;
+    core::FeatureItem* GetRandomClothItem(bool includePremiumItems,
+                                          const std::vector<std::string>& includedCategories) const;
+    core::FeatureItem* GetRandomPetClothItem(bool includePremiumItems) const;
+    core::FeatureItem* GetRandomPet(bool includePremiumItems) const;
+    core::FeatureItem* GetRandomItemOfLockType(core::FeatureItemAccessType accessType,
+                                               bool includeItemsInInventory) const;
+
     // Pictures. One that is missing is the empty sprite; a missing miniature is the full picture without its margins.
     engine::Sprite GetSpriteByName(std::string_view name, bool bg = false, bool mini = false);
     void unsubscribeFromSprite(const engine::Sprite& sprite);
+
+    // For those who make content: see MiniatureMaker. The first writes into dataFolder/Resources/Mini.
+    void GenerateMiniatures(const std::string& dataFolder);
+    void CreateMiniature(const engine::Sprite& picture, float miniatureSize, const std::string& dirName,
+                         const std::string& fileName, engine::Color color,
+                         const std::vector<core::FeatureItem>& children, bool jpg);
 
     // Items that the player has yet to look at.
     std::vector<std::string> NewItems;
