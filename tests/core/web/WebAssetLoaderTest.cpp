@@ -1,0 +1,163 @@
+#include "core/web/WebTest.h"
+#include "engine/assets/Bundle.h"
+#include "support/ZipOf.h"
+
+namespace core {
+namespace {
+
+using WebAssetLoaderTest = WebTest;
+
+engine::Routine Step(std::string* trace, std::string word) {
+    co_await engine::Seconds(0.1F);
+    if (word.empty()) {
+        throw std::runtime_error("broken step");
+    }
+    *trace += word + " ";
+}
+
+TEST_F(WebAssetLoaderTest, PendingRequestsShareOneAnswerUnlessUnshared) {
+    Override().Answer("/echo", [](const server::Request& request) {
+        return server::Response{.body = request.Field("question").value_or("")};
+    });
+    const auto form = [](const char* question) { return std::vector<FormSection>{{"question", question}}; };
+
+    Traced(WebAssetLoader::Post(Address("/echo"), form("first"))).Run();
+    Traced(WebAssetLoader::Post(Address("/echo"), form("dropped"))).Run();
+    Finish(Traced(WebAssetLoader::Unshared(Address("/echo"), HttpMethod::Post).Body(form("own"))).Run());
+    EXPECT_EQ(trace, "text:first text:first done done text:own done ");
+    EXPECT_EQ(Server().RequestCount("/echo"), 2);
+}
+
+TEST_F(WebAssetLoaderTest, AFailureRunsOnlyItsOwnStepsAndMayBeRetriedFromItsCallback) {
+    Override().Fail("/doc", 404);
+    Finish(Traced(WebAssetLoader::Get(Address("/doc")))
+               .OnError(anyone,
+                        [this](const FinishedRequest& /*failed*/) {
+                            Override().Answer("/doc", "back");
+                            Traced(WebAssetLoader::Get(Address("/doc"))).Run();
+                        })
+               .AfterSuccess(anyone, [this](const FinishedRequest& /*finished*/) { return Step(&trace, "success"); })
+               .AfterError(anyone, Step(&trace, "mended"))
+               .Run());
+    EXPECT_EQ(trace, "error done text:back done mended ");
+    EXPECT_THROW(WebAssetLoader::Get(" "), std::invalid_argument);
+    EXPECT_THROW(WebAssetLoader::Get("doc.json"), std::invalid_argument);
+}
+
+TEST_F(WebAssetLoaderTest, ABatchKeepsItsLimitAndOutlivesCallbacksThatThrowOrLoseTheirOwner) {
+    ExpectError("broken callback");
+    ExpectError("broken step");
+    Override().Answer("/doc/*", "x");
+    Override().Fail("/doc/missing");
+    const auto gone = engine::Node::Create("gone");
+
+    auto batch = WebAssetLoader::Batch(1);
+    batch.Add(Traced(
+        WebAssetLoader::Get(Address("/doc/1"))
+            .OnTextReceived(anyone, [](const std::string& /*text*/) { throw std::runtime_error("broken callback"); })
+            .AfterSuccess(anyone, [this](const FinishedRequest& /*finished*/) { return Step(&trace, ""); })
+            .AfterSuccess(gone.Get(), [this](const FinishedRequest& /*finished*/) { return Step(&trace, "dead"); })
+            .AfterSuccess(anyone, [this](const FinishedRequest& /*finished*/) { return Step(&trace, "step"); })));
+    batch.Add(Traced(WebAssetLoader::Get(Address("/doc/missing"))));
+    batch.Add(Traced(WebAssetLoader::Get(Address("/doc/2"))));
+    gone->Destroy();
+    Finish(batch.OnComplete(anyone, [this] { trace += "all"; }).Run());
+
+    EXPECT_EQ(trace, "text:x done step error done text:x done all");
+    EXPECT_FALSE(batch.Busy());
+}
+
+TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
+    using enum CachingStrategy;
+    constexpr const char* LATER = "Fri, 01 Jan 2100 00:00:00 GMT";
+    constexpr const char* EARLIER = "Sat, 01 Jan 2000 00:00:00 GMT";
+    constexpr const char* DOWN = nullptr;
+    const struct {
+        CachingStrategy strategy;
+        std::string copy;
+        const char* modified;  // What the server says of its document, unless it is down.
+        std::string told;
+        std::string copyAfter;
+        int requests;
+    } cases[] = {
+        {None, "old", LATER, "text:new", "old", 1},         {None, "old", DOWN, "error", "old", 1},
+        {LocalFirst, "old", LATER, "text:old", "old", 0},   {LocalFirst, "", LATER, "text:new", "new", 1},
+        {LocalFirst, "", DOWN, "error", "", 1},             {RemoteFirst, "old", EARLIER, "text:new", "new", 1},
+        {RemoteFirst, "old", DOWN, "text:old", "old", 1},   {RemoteFirst, "", DOWN, "error", "", 1},
+        {NewerFirst, "old", LATER, "text:new", "new", 2},   {NewerFirst, "old", EARLIER, "text:old", "old", 1},
+        {NewerFirst, "old", "never", "text:old", "old", 1}, {NewerFirst, "old", DOWN, "text:old", "old", 1},
+        {NewerFirst, "", EARLIER, "text:new", "new", 1},
+    };
+    for (int number = 0; const auto& row : cases) {
+        const std::string path = fmt::format("/docs/case{}", number++);
+        SCOPED_TRACE(path);
+        if (!row.copy.empty()) {
+            engine::Files::Replace(CacheOf(path), row.copy);
+        }
+        Override().Answer(path, row.modified
+                                    ? server::Response{.body = "new", .headers = {{"Last-Modified", row.modified}}}
+                                    : server::Response{.status = 500});
+        trace.clear();
+        Finish(Traced(WebAssetLoader::Get(Address(path))).Caching(row.strategy, URLManager::GetCacheLocationFromUrl).Run());
+        EXPECT_EQ(trace, row.told + " done ");
+        EXPECT_EQ(engine::Files::Read(CacheOf(path)).value_or(""), row.copyAfter);
+        EXPECT_EQ(Server().RequestCount(path), row.requests);
+    }
+}
+
+TEST_F(WebAssetLoaderTest, ASilentServerGivesWayToTheCopyAfterTheTimeOut) {
+    Override().Stall("/doc");
+    engine::Files::Replace(CacheOf("/doc"), "old");
+    std::string answeredBy;
+    Traced(WebAssetLoader::Get(Address("/doc")))
+        .Timeout(5)
+        .Caching(CachingStrategy::RemoteFirst, URLManager::GetCacheLocationFromUrl)
+        .OnSuccess(anyone, [&answeredBy](const FinishedRequest& finished) { answeredBy = finished.url; })
+        .Run();
+    RunSeconds(4.5);
+    EXPECT_EQ(trace, "");
+    RunSeconds(1);
+    EXPECT_EQ(trace, "text:old done ");
+    EXPECT_EQ(answeredBy, "file://" + CacheOf("/doc"));
+}
+
+TEST_F(WebAssetLoaderTest, AnAddressCannotChooseOneOfTheGamesOwnFilesAsItsCache) {
+    const std::string data = engine::Files::PersistentData();
+    EXPECT_EQ(URLManager::GetCacheLocationFromUrl("https://a.example:8/game//docs/a%20b.json?v=2#x"),
+              data + "/game/docs/a%20b.json");
+    for (const char* path : {"/", "/save.json", "//Save.json.bak", "/x/../save.json", "/diary_save.json",
+                             "/previews/0.png", "/bundle-cache/a/1", "/a/.b"}) {
+        EXPECT_EQ(CacheOf(path), "") << path;
+    }
+    for (const char* path : {"/../preferences.json", "/%2e%2e/preferences.json", "/..%2fpreferences.json"}) {
+        const std::string cache = std::filesystem::path(CacheOf(path)).lexically_normal();
+        EXPECT_TRUE(cache.empty() || cache.starts_with(data + "/")) << path;
+    }
+
+    engine::Files::Replace(data + "/save.json", "dolls");
+    Override().Answer("/save.json", "junk");
+    for (const auto strategy : {CachingStrategy::RemoteFirst, CachingStrategy::LocalFirst}) {
+        Finish(Traced(WebAssetLoader::Get(Address("/save.json"))).Caching(strategy, URLManager::GetCacheLocationFromUrl).Run());
+    }
+    EXPECT_EQ(trace, "text:junk done text:junk done ");
+    EXPECT_EQ(engine::Files::Read(data + "/save.json"), "dolls");
+}
+
+TEST_F(WebAssetLoaderTest, ABundleIsKeptByItsVersionAndADamagedOneFails) {
+    const auto load = [this](std::uint32_t version, const std::string& served) {
+        Override().Answer("/pack", served);
+        Finish(Traced(WebAssetLoader::Get(Address("/pack")))
+                   .AssetType(WebAssetContentType::AssetBundle)
+                   .Version(version)
+                   .OnAssetBundleReceived(anyone, [this](const auto& bundle) { trace += bundle->Read("a.txt") + " "; })
+                   .Run());
+    };
+    load(1, "garbage");
+    load(1, ZipOf({{"a.txt", "one"}}));
+    load(1, ZipOf({{"a.txt", "two"}}));
+    load(2, ZipOf({{"a.txt", "two"}}));
+    EXPECT_EQ(trace, "error done one done one done two done ");
+}
+
+}  // namespace
+}  // namespace core
