@@ -23,6 +23,8 @@ public:
     virtual ConsentStatus Status() = 0;
     // Also calls back when there was no form to show.
     virtual void ShowFormIfRequired(engine::Owner owner, Callback onDismissed) = 0;
+    // Lets the player change an earlier answer.
+    virtual void ShowPrivacyOptionsForm(engine::Owner owner, Callback onDismissed) = 0;
 };
 
 }  // namespace platform

@@ -139,7 +139,7 @@ void SettingsWindow::OnDetailsClick() {
 }
 
 void SettingsWindow::OnPrivacySettingsClick() {
-    platform::Services::Get<platform::IConsentPlatform>().ShowFormIfRequired(this, [](const auto& error) {
+    platform::Services::Get<platform::IConsentPlatform>().ShowPrivacyOptionsForm(this, [](const auto& error) {
         if (error) {
             engine::LogError(*error);
         }

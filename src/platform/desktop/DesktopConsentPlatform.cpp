@@ -13,4 +13,8 @@ void DesktopConsentPlatform::ShowFormIfRequired(engine::Owner owner, Callback on
     engine::MainThread::Post(std::move(owner), [onDismissed] { onDismissed(std::nullopt); });
 }
 
+void DesktopConsentPlatform::ShowPrivacyOptionsForm(engine::Owner owner, Callback onDismissed) {
+    ShowFormIfRequired(std::move(owner), std::move(onDismissed));
+}
+
 }  // namespace platform

@@ -10,6 +10,7 @@ public:
     void UpdateInformation(engine::Owner owner, Callback onUpdated) override;
     ConsentStatus Status() override { return status; }
     void ShowFormIfRequired(engine::Owner owner, Callback onDismissed) override;
+    void ShowPrivacyOptionsForm(engine::Owner owner, Callback onDismissed) override;
 
 private:
     ConsentStatus status = ConsentStatus::Unknown;
