@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "support/game/StartedGameTest.h"
 
@@ -50,7 +51,8 @@ std::vector<core::LanguageData> AllLanguages() {
 bool IsTranslated(const std::string& key, const std::vector<std::string>& words) {
     const std::string stem = key.substr(0, key.find_first_of("{%"));
     const bool isWhole = stem == key && !key.ends_with('_') && !key.ends_with('.');
-    return std::ranges::any_of(words, [&](const std::string& word) { return isWhole ? word == key : word.starts_with(stem); });
+    return std::ranges::any_of(words,
+                               [&](const std::string& word) { return isWhole ? word == key : word.starts_with(stem); });
 }
 
 void ExpectShowable(const std::string& text, const std::string& place) {
@@ -126,7 +128,8 @@ TEST_F(ContentTest, EveryLanguageHasItsFontFlagAndNamesAndCanBeShown) {
         EXPECT_TRUE(engine::Font::Load(language.font));
         EXPECT_TRUE(engine::Sprite::Load("LocalizationIcons/" + language.id) ||
                     Resources::Exists("server/locales/" + language.id + ".png"));
-        const auto names = engine::FromJson<core::NamesContainer>(Resources::Read("Config/names_" + language.id + ".json"));
+        const auto names =
+            engine::FromJson<core::NamesContainer>(Resources::Read("Config/names_" + language.id + ".json"));
         for (const auto& texts : {language.list, names.dolls, names.pets}) {
             EXPECT_FALSE(texts.empty());
             for (const std::string& text : texts) {

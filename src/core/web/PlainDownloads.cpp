@@ -4,7 +4,6 @@
 #include "core/web/URLManager.h"
 #include "engine/data/Files.h"
 #include "engine/net/Http.h"
-#include "engine/net/Url.h"
 
 namespace core {
 namespace {
@@ -18,7 +17,7 @@ void Tell(const DownloadCallback& callback, const FinishedRequest& finished) {
 }  // namespace
 
 engine::Routine PlainDownloads::Download(std::function<void()> onStart, DownloadTask task) {
-    if (manner.rejectsBadAddress && !engine::Url::Parse(task.URL)) {
+    if (manner.rejectsBadAddress && !task.Uri()) {
         throw std::invalid_argument("\"" + task.URL + "\" is no absolute address");
     }
     auto source = engine::Http::Fetch({.url = task.URL});

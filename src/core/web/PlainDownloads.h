@@ -7,6 +7,7 @@
 
 #include "core/utility/AbstractMonoSingleton.h"
 #include "core/web/WebTypes.h"
+#include "engine/net/Url.h"
 
 namespace core {
 
@@ -16,6 +17,8 @@ struct DownloadTask {
     std::string URL;
     DownloadCallback OnSuccess;
     DownloadCallback OnError;
+
+    std::optional<engine::Url> Uri() const { return engine::Url::Parse(URL); }
 };
 
 // The work behind WebRequestLoader and WWWLoader: plain GETs with a simple file cache. Unlike the WebAssetLoader it

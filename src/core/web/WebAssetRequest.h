@@ -113,12 +113,19 @@ private:
     engine::Task<Outcome> FetchRemoteFirst();
     engine::Task<Outcome> FetchNewerFirst();
     engine::Task<Outcome> DownloadImplementation();
+    engine::Task<Outcome> ExecuteRequest(engine::HttpRequest exchange) const;
     engine::Task<Outcome> RequestFromRemote(HttpMethod remoteMethod);
     engine::Task<Outcome> RequestFromCache();
     CachingStrategy CompareWithLocal(const FinishedRequest& head) const;
     void SaveToCache(const FinishedRequest& finished) const;
     Outcome Decode(FinishedRequest finished) const;
     void CompleteRequest(const Outcome& outcome);
+    void RaiseOnStart() const { ActionOnStart.Raise(); }
+    void RaiseOnRequestCompleted(const FinishedRequest& result) const { ActionOnRequestCompleted_Inner.Raise(result); }
+    void RaiseOnRequestSuccess(const FinishedRequest& result) const { ActionOnRequestSuccess_Inner.Raise(result); }
+    void RaiseOnSuccess(const FinishedRequest& result) const { ActionOnSuccess.Raise(result); }
+    void RaiseOnError(const FinishedRequest& result) const { ActionOnRequestError.Raise(result); }
+    void RaiseOnCompleted() const { ActionOnCompleted.Raise(); }
     void RaiseSuccessEvents(const Outcome& outcome) const;
     engine::Routine RunSteps(const Outcome& outcome);
 

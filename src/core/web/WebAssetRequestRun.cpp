@@ -43,7 +43,7 @@ engine::Routine WebAssetRequest::Await(std::shared_ptr<WebAssetRequest> request)
 
 engine::Routine WebAssetRequest::Perform(std::shared_ptr<WebAssetRequest> request) {
     request->active = true;
-    request->ActionOnStart.Raise();
+    request->RaiseOnStart();
     const Outcome outcome = co_await request->Fetch();
     request->CompleteRequest(outcome);
     if (outcome.replacesCache) {
@@ -127,15 +127,20 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::DownloadImplementation()
             exchange.body = std::move(body);
         }
     }
-    co_return Decode(co_await engine::Http::Fetch(std::move(exchange)));
+    return ExecuteRequest(std::move(exchange));
+}
+
+engine::Task<WebAssetRequest::Outcome> WebAssetRequest::ExecuteRequest(engine::HttpRequest exchange) const {
+    const bool hasBody = exchange.method != HttpMethod::Head;
+    FinishedRequest finished = co_await engine::Http::Fetch(std::move(exchange));
+    co_return hasBody ? Decode(std::move(finished)) : Outcome{std::move(finished)};
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromRemote(HttpMethod remoteMethod) {
     DebugLog::LogFormat("WebAssetRequest.RequestFromRemote #{0} cachePath: \"{1}\"", id, cachePath);
     const std::uint32_t readId = ids++;
-    FinishedRequest finished = co_await engine::Http::Fetch(
+    Outcome outcome = co_await ExecuteRequest(
         {.url = URL(), .method = remoteMethod, .timeoutSeconds = static_cast<float>(requestTimeout)});
-    Outcome outcome = remoteMethod == HttpMethod::Head ? Outcome{std::move(finished)} : Decode(std::move(finished));
     if (!outcome.Succeeded()) {
         DebugLog::LogErrorFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) error: \"{2}\"", readId, url,
                                  outcome.finished.error);
@@ -188,22 +193,22 @@ void WebAssetRequest::CompleteRequest(const Outcome& outcome) {
     // Forgotten first: a callback that asks again would otherwise join a request that has nothing more to tell.
     WebAssetLoader::Instance()->Forget(*this);
 
-    ActionOnRequestCompleted_Inner.Raise(finished);
+    RaiseOnRequestCompleted(finished);
     if (outcome.Succeeded()) {
         DebugLog::LogFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) completed {2} bytes received", id, url,
                             finished.body.size());
-        ActionOnRequestSuccess_Inner.Raise(finished);
+        RaiseOnRequestSuccess(finished);
         RaiseSuccessEvents(outcome);
     } else {
         DebugLog::LogErrorFormat("WebAssetLoader.CompleteRequest: #{0} ({1}) error: \"{2}\"", id, url, finished.error);
-        ActionOnRequestError.Raise(finished);
+        RaiseOnError(finished);
     }
-    ActionOnCompleted.Raise();
+    RaiseOnCompleted();
     active = false;
 }
 
 void WebAssetRequest::RaiseSuccessEvents(const Outcome& outcome) const {
-    ActionOnSuccess.Raise(outcome.finished);
+    RaiseOnSuccess(outcome.finished);
     if (method == HttpMethod::Head) {
         return;
     }

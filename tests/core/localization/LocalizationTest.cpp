@@ -12,7 +12,8 @@ using Locale = LocalizationManager;
 class LocalizationTest : public StartedGameTest {
 protected:
     void SetSystemLanguage(const std::string& name) {
-        platform::Services::Set<platform::ISystemInfo>(std::make_shared<platform::DesktopSystemInfo>(home / "id", name));
+        platform::Services::Set<platform::ISystemInfo>(
+            std::make_shared<platform::DesktopSystemInfo>(home / "id", name));
     }
 };
 

@@ -18,7 +18,8 @@ protected:
     // What the system holds with that payload title.
     static std::vector<platform::Notification> Pending(const std::string& title) {
         std::vector<platform::Notification> found;
-        const auto& system = dynamic_cast<platform::DesktopNotifications&>(platform::Services::Get<platform::INotifications>());
+        const auto& system =
+            dynamic_cast<platform::DesktopNotifications&>(platform::Services::Get<platform::INotifications>());
         for (const platform::SentNotification& sent : system.Scheduled()) {
             if (sent.notification.intentData == R"({"title": ")" + title + R"(", "data": "200"})") {
                 found.push_back(sent.notification);
@@ -59,7 +60,8 @@ TEST_F(NotificationManagerTest, APetsNotificationsBearItsNameAndAreCancelledByDo
         NotificationManager::Schedule(Type::PET_WANTS_TO_EAT_2, 600, doll);
     }
     NotificationManager::CancelAllNotifcationsOfType(Type::PET_WANTS_TO_EAT_2, "7");
-    EXPECT_THAT(Pending("pet_wants_to_eat_2"), ElementsAre(testing::Field(&platform::Notification::title, "{0}Coco is hungry")));
+    EXPECT_THAT(Pending("pet_wants_to_eat_2"),
+                ElementsAre(testing::Field(&platform::Notification::title, "{0}Coco is hungry")));
 }
 
 TEST_F(NotificationManagerTest, TheContestsStatusDecidesWhichChangeComesFirst) {

@@ -26,6 +26,7 @@ protected:
         Preferences::SetInt("yes_age", answer);
         Start();
         Game().builder->settings->adjustEnabled = true;
+        Game().yesAge = answer == 1;
     }
 
     std::shared_ptr<ObtainedConsent> consent = std::make_shared<ObtainedConsent>();

@@ -130,6 +130,7 @@ TEST_F(StartUpTest, ARequiredConsentFormTakesThePlaceOfThePrivacyWindow) {
         void UpdateInformation(engine::Owner /*owner*/, Callback onUpdated) override { onUpdated(std::nullopt); }
         platform::ConsentStatus Status() override { return platform::ConsentStatus::Required; }
         void ShowFormIfRequired(engine::Owner /*owner*/, Callback onDismissed) override { dismiss = onDismissed; }
+        void ShowPrivacyOptionsForm(engine::Owner /*owner*/, Callback /*onDismissed*/) override {}
 
         Callback dismiss;
     };

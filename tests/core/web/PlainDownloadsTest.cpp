@@ -1,3 +1,4 @@
+#include "core/web/EncodingService.h"
 #include "core/web/QuickHttpRequest.h"
 #include "core/web/WWWLoader.h"
 #include "core/web/WebRequestLoader.h"
@@ -35,6 +36,10 @@ TEST_F(PlainDownloadsTest, AQueueTakesTurnsAndReadsTheCopyThatItWrote) {
 TEST_F(PlainDownloadsTest, TheProbeThrowsForAnAddressThatDoesNotAnswer) {
     EXPECT_TRUE(QuickHttpRequest(Address("/doc"), 20'000).Successfull());
     EXPECT_THROW(QuickHttpRequest(Address("/missing"), 20'000), std::runtime_error);
+}
+
+TEST(EncodingService, GivesTheDigestInLowerCaseWithLeadingZeros) {
+    EXPECT_EQ(EncodingService::GetMD5Hash("a"), "0cc175b9c0f1b6a831c399e269772661");
 }
 
 }  // namespace

@@ -80,12 +80,18 @@ TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
         std::string copyAfter;
         int requests;
     } cases[] = {
-        {None, "old", LATER, "text:new", "old", 1},         {None, "old", DOWN, "error", "old", 1},
-        {LocalFirst, "old", LATER, "text:old", "old", 0},   {LocalFirst, "", LATER, "text:new", "new", 1},
-        {LocalFirst, "", DOWN, "error", "", 1},             {RemoteFirst, "old", EARLIER, "text:new", "new", 1},
-        {RemoteFirst, "old", DOWN, "text:old", "old", 1},   {RemoteFirst, "", DOWN, "error", "", 1},
-        {NewerFirst, "old", LATER, "text:new", "new", 2},   {NewerFirst, "old", EARLIER, "text:old", "old", 1},
-        {NewerFirst, "old", "never", "text:old", "old", 1}, {NewerFirst, "old", DOWN, "text:old", "old", 1},
+        {None, "old", LATER, "text:new", "old", 1},
+        {None, "old", DOWN, "error", "old", 1},
+        {LocalFirst, "old", LATER, "text:old", "old", 0},
+        {LocalFirst, "", LATER, "text:new", "new", 1},
+        {LocalFirst, "", DOWN, "error", "", 1},
+        {RemoteFirst, "old", EARLIER, "text:new", "new", 1},
+        {RemoteFirst, "old", DOWN, "text:old", "old", 1},
+        {RemoteFirst, "", DOWN, "error", "", 1},
+        {NewerFirst, "old", LATER, "text:new", "new", 2},
+        {NewerFirst, "old", EARLIER, "text:old", "old", 1},
+        {NewerFirst, "old", "never", "text:old", "old", 1},
+        {NewerFirst, "old", DOWN, "text:old", "old", 1},
         {NewerFirst, "", EARLIER, "text:new", "new", 1},
     };
     for (int number = 0; const auto& row : cases) {
@@ -98,7 +104,9 @@ TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
                                     ? server::Response{.body = "new", .headers = {{"Last-Modified", row.modified}}}
                                     : server::Response{.status = 500});
         trace.clear();
-        Finish(Traced(WebAssetLoader::Get(Address(path))).Caching(row.strategy, URLManager::GetCacheLocationFromUrl).Run());
+        Finish(Traced(WebAssetLoader::Get(Address(path)))
+                   .Caching(row.strategy, URLManager::GetCacheLocationFromUrl)
+                   .Run());
         EXPECT_EQ(trace, row.told + " done ");
         EXPECT_EQ(engine::Files::Read(CacheOf(path)).value_or(""), row.copyAfter);
         EXPECT_EQ(Server().RequestCount(path), row.requests);
@@ -137,7 +145,9 @@ TEST_F(WebAssetLoaderTest, AnAddressCannotChooseOneOfTheGamesOwnFilesAsItsCache)
     engine::Files::Replace(data + "/save.json", "dolls");
     Override().Answer("/save.json", "junk");
     for (const auto strategy : {CachingStrategy::RemoteFirst, CachingStrategy::LocalFirst}) {
-        Finish(Traced(WebAssetLoader::Get(Address("/save.json"))).Caching(strategy, URLManager::GetCacheLocationFromUrl).Run());
+        Finish(Traced(WebAssetLoader::Get(Address("/save.json")))
+                   .Caching(strategy, URLManager::GetCacheLocationFromUrl)
+                   .Run());
     }
     EXPECT_EQ(trace, "text:junk done text:junk done ");
     EXPECT_EQ(engine::Files::Read(data + "/save.json"), "dolls");

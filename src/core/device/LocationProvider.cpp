@@ -1,0 +1,7 @@
+#include "core/device/LocationProvider.h"
+
+namespace core {
+
+ENGINE_COMPONENT(LocationProvider);
+
+}  // namespace core
