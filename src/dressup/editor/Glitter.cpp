@@ -9,7 +9,8 @@
 namespace dressup {
 namespace {
 
-constexpr float GLITTER_Z = -30;
+// Just over the item, so that the back hair does not sparkle through the face.
+constexpr engine::Vec3 GLITTER_OFFSET{0, 0, -0.1F};
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void Glitter::Start(const std::string& category, engine::SpriteRenderer& element
         return;
     }
     engine::ParticleSystem& system = SystemOf(category);
-    system.GetNode().SetPosition(engine::Vec3(engine::Vec2(element.GetNode().Position()), GLITTER_Z));
+    system.GetNode().SetPosition(element.GetNode().Position() + GLITTER_OFFSET);
     // Every layer is as large as the doll, so the sparkles follow what is drawn and not the picture's size.
     system.SetShapeRenderer(&element);
     system.SetActive(true);

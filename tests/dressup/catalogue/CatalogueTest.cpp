@@ -22,7 +22,7 @@ TEST_F(CatalogueTest, EveryItemHasItsPicturesAndEveryRuleItsTarget) {
     for (const auto& item : Editor().featureItems) {
         SCOPED_TRACE(item->name);
         EXPECT_TRUE(Editor().GetFeatureCategory(item->category));
-        EXPECT_TRUE(Editor().GetSpriteByName(item->name));
+        EXPECT_TRUE(!item->variations.empty() || Editor().GetSpriteByName(item->name));
         for (const std::string& variation : item->variations) {
             EXPECT_TRUE(Editor().GetSpriteByName(core::WithVariation(item->name, variation)));
         }

@@ -85,7 +85,7 @@ TEST_F(EditingFlowTest, TidyingStartsFromThreePiecesAndTheSalonRestsAfterItsRewa
     Editor().additionalDollData->lastGarbageTime -= 4 * 86400;
     Editor().InitGarbage();
     for (int left = 2; left >= 0; --left) {
-        Play("tap garbage\nwait 0.2");
+        Play("until-reachable garbage\ntap garbage");
         EXPECT_EQ(Editor().CurrentGarbageNumber(), left);
     }
 
