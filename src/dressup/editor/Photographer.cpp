@@ -3,6 +3,7 @@
 #include "core/device/ImageCaptureMaster.h"
 #include "core/device/NativeDevice.h"
 #include "core/game/GManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
 #include "dressup/editor/CameraFlash.h"
 #include "engine/data/Files.h"
@@ -21,7 +22,7 @@ using engine::Picture;
 namespace {
 
 constexpr int PREVIEW_SIDE = 512;
-constexpr engine::Vec3 PHOTO_LIFT{0, 0.6F, 0};  // The doll stands above the middle of the screen.
+constexpr float PHOTO_LIFT = 0.6F;  // The doll stands above the middle of the screen.
 constexpr float PHOTO_ASPECT = 4.0F / 3;
 constexpr float PHOTO_SCREEN_SHARE = 0.8F;
 
@@ -29,22 +30,30 @@ engine::Sprite SpriteOf(Picture picture) {
     return engine::Sprite(engine::Texture(std::move(picture)), engine::Vec2(0, 0));
 }
 
-Picture RenderPhoto(const engine::Camera& camera) {
-    const engine::Vec2 canvas = engine::Canvas::Size();
-    const int width = engine::TruncateToInt(canvas.x);
-    const int height = engine::TruncateToInt(canvas.y);
-
-    const engine::Vec3 restingPosition = camera.GetNode().Position();
-    camera.GetNode().SetPosition(restingPosition + PHOTO_LIFT);
-    const Picture screen = camera.Render(width, height);
-    camera.GetNode().SetPosition(restingPosition);
-
-    const float factor = std::min(PHOTO_ASPECT, canvas.y / canvas.x * PHOTO_SCREEN_SHARE);
-    const float exactHeight = factor * static_cast<float>(width);
-    const int photoHeight = engine::TruncateToInt(exactHeight);
+int PhotoHeight(int width, int height) {
+    const float factor =
+        std::min(PHOTO_ASPECT, static_cast<float>(height) / static_cast<float>(width) * PHOTO_SCREEN_SHARE);
+    const float exact = factor * static_cast<float>(width);
     DebugLog::LogFormat("resWidth: {0}, resHeight: {1}, coeff: {2} resWidth*coeff: {3} {4}", width, height, factor,
-                        photoHeight, exactHeight);
-    return screen.ResampledAndCropped(width, std::min(height, photoHeight));
+                        engine::TruncateToInt(exact), exact);
+    return std::min(height, engine::TruncateToInt(exact));
+}
+
+Picture RenderPhoto(const engine::Camera& camera, const engine::Camera& previewCamera) {
+    const int width = engine::TruncateToInt(engine::Canvas::Size().x);
+    const int height = engine::TruncateToInt(engine::Canvas::Size().y);
+    const int photoHeight = PhotoHeight(width, height);
+
+    // The short photo of a narrow screen is taken from higher up, so that it keeps her hat as the preview does.
+    engine::Node& tripod = camera.GetNode();
+    const engine::Vec3 rest = tripod.Position();
+    const float top = rest.y + camera.OrthographicSize() * static_cast<float>(photoHeight) / static_cast<float>(height);
+    const float lift = std::max(PHOTO_LIFT, previewCamera.VisibleRect().Max().y - top);
+
+    tripod.SetPosition(rest + engine::Vec3(0, lift, 0));
+    const Picture screen = camera.Render(width, height);
+    tripod.SetPosition(rest);
+    return screen.ResampledAndCropped(width, photoHeight);
 }
 
 }  // namespace
@@ -72,12 +81,12 @@ void Photographer::WritePreview(std::string_view name, std::string_view png) {
 
 void Photographer::TakePhoto() {
     editor.PrepareDollToPhoto.Raise();
-    const Picture photo = RenderPhoto(*Game().mainCamera);
+    const Picture photo = RenderPhoto(*Game().mainCamera, *Game().renderCamera);
     editor.tmpSprite->SetSprite(SpriteOf(photo));
     editor.cameraFlash->Show();
     if (!core::ImageCaptureMaster::SaveImageToDeviceGallery(photo).empty()) {
-        NativeDevice::ShowToast("Image saved to Gallery!", NativeDevice::TOP | NativeDevice::CENTER_HORIZONTAL,
-                                NativeDevice::LONG);
+        NativeDevice::ShowToast(core::LocalizationManager::GetTextByKey("key.image_saved", "Image saved to Gallery!"),
+                                NativeDevice::TOP | NativeDevice::CENTER_HORIZONTAL, NativeDevice::LONG);
     }
     Game().diaryTasksManager->OnDollMakePhoto(editor.DollDataEditingRightNow());
 }

@@ -30,7 +30,8 @@ TEST_F(CatalogueTest, EveryItemHasItsPicturesAndEveryRuleItsTarget) {
             EXPECT_TRUE(Editor().GetSpriteByName(layer.name)) << layer.name;
         }
         for (const std::string& name : item->complementaryFeatureItems) {
-            EXPECT_TRUE(Editor().IsItemAvailableToPick(Editor().GetFeatureItem(name))) << name << " would come for free";
+            EXPECT_TRUE(Editor().IsItemAvailableToPick(Editor().GetFeatureItem(name)))
+                << name << " would come for free";
         }
     }
 }
@@ -39,9 +40,10 @@ TEST_F(CatalogueTest, TheLastBundleGivesTheItemAndTheFirstItsPicture) {
     core::Game().updatesAfterFirstTime = {"second"};
     engine::Preferences::SetInt("09_902_shown", 1);
     AddBundle({{"09_901.png", Png(1)}, {"broken.asset", "{"}});
-    AddBundle({{"09_901.png", Png(8)},
-               {"09_901_mini.png", Png(4)},
-               {"first.asset", R"({"name":"First","items":[{"name":"09_901","category":"09","id":"901","price":1}]})"}});
+    AddBundle(
+        {{"09_901.png", Png(8)},
+         {"09_901_mini.png", Png(4)},
+         {"first.asset", R"({"name":"First","items":[{"name":"09_901","category":"09","id":"901","price":1}]})"}});
     AddBundle({{"09_901.png", Png(16)},
                {"09_902.png", Png(16)},
                {"second.asset", R"({"name":"Second","items":[{"name":"09_901","category":"09","id":"901","price":2},

@@ -16,7 +16,8 @@ protected:
     static void Rebuild() { Editor().Load(Editor().GetDollPlace(), &Record(), false, true); }
 
     static Color LayerColor(std::string_view category, std::string_view spriteName) {
-        for (const auto& layer : Editor().GetElementByCategory(category)->GetNode().GetAllInChildren<engine::SpriteRenderer>()) {
+        for (const auto& layer :
+             Editor().GetElementByCategory(category)->GetNode().GetAllInChildren<engine::SpriteRenderer>()) {
             if (layer->GetSprite().Name() == spriteName) {
                 return layer->Color();
             }

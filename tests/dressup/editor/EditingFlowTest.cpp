@@ -1,5 +1,6 @@
 #include "core/records/AdditionalDollData.h"
 #include "core/records/FeatureItem.h"
+#include "core/save/DollPreviews.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/editor/DollCare.h"
 #include "engine/data/Files.h"
@@ -14,7 +15,8 @@ TEST_F(EditingFlowTest, LookingAroundIsNoChange) {
     for (const char* category : {"01", "10", "14", "bg", "ef"}) {
         OpenCategory(category);
     }
-    Play("tap petTab\nexpect-gone UndoButton\nexpect-gone colorPickButton\nkey back\nwait 0.2\nexpect CabinetInterface");
+    Play(
+        "tap petTab\nexpect-gone UndoButton\nexpect-gone colorPickButton\nkey back\nwait 0.2\nexpect CabinetInterface");
 }
 
 TEST_F(EditingFlowTest, TheBackKeyAsksOnceAndNoKeepsOnlyTheAdoptedPet) {
@@ -44,7 +46,6 @@ TEST_F(EditingFlowTest, UndoTakesBackOneStepAndMarksWhatIsWorn) {
 }
 
 TEST_F(EditingFlowTest, ADollWithoutABackgroundGetsTheDefaultOne) {
-    Wear("bg_003");
     for (const char* stored : {"", "withdrawn", "../ui/coin"}) {
         Wear("bg_002");
         core::DollData doll;
@@ -55,8 +56,17 @@ TEST_F(EditingFlowTest, ADollWithoutABackgroundGetsTheDefaultOne) {
     EXPECT_FALSE(Editor().GetSpriteByName("../ui/coin"));
 }
 
+TEST_F(EditingFlowTest, DoneWritesASquarePreviewOfTheNewLook) {
+    Editor().SetSelectedElementColor("09", 0, {0, 1, 0, 1});
+    Play("tap doneButton\nuntil CabinetInterface");
+
+    const auto preview = engine::Picture::Decode(*engine::Files::Read(core::DollPreviews::PathOf(0)));
+    EXPECT_EQ(preview.Area(), (engine::PixelRect{0, 0, 512, 512}));
+    EXPECT_GT(std::ranges::count(preview.Pixels(), engine::Pixel{0, 255, 0, 255}), 500);
+}
+
 TEST_F(EditingFlowTest, ADollIsStoredEvenWhenHerPreviewCannotBe) {
-    const std::string preview = engine::Files::PersistentData() + "/previews/0.png";
+    const std::string preview = core::DollPreviews::PathOf(0);
     engine::Files::Delete(preview);
     engine::Files::CreateFolder(preview);
     ExpectError("0.png");

@@ -9,7 +9,8 @@
 class EditorTest : public GameTest {
 protected:
     void SetUp() override {
-        Play("until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton\nuntil-gone AgeQuestionWindow");
+        Play(
+            "until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton\nuntil-gone AgeQuestionWindow");
         OpenDoll();
     }
 
