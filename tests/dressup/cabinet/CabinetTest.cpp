@@ -1,0 +1,137 @@
+#include <numeric>
+
+#include "contests/weekly/ContestManager.h"
+#include "contests/weekly/SendDollToContestWindow.h"
+#include "core/game/GManager.h"
+#include "dressup/cabinet/CabinetManager.h"
+#include "dressup/cabinet/CabinetScrollView.h"
+#include "dressup/cabinet/DollPlace.h"
+#include "dressup/cabinet/DollSlotsManager.h"
+#include "dressup/cabinet/PlaceRules.h"
+#include "support/game/CabinetGameTest.h"
+
+namespace dressup {
+namespace {
+
+using core::Game;
+
+std::vector<int> FirstIds(int count) {
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), 0);
+    return ids;
+}
+
+TEST(PlaceRules, TilesComeAtTheirFrequencyAndAlwaysLeaveRoomForDolls) {
+    const std::pair<int, std::string> cases[] = {
+        {4, "....T...T"}, {2, "..T.T.T.T"}, {1, "..T.T.T.T"}, {0, "........."}};
+    for (const auto& [frequency, expected] : cases) {
+        std::string wall;
+        while (wall.size() < expected.size()) {
+            wall += IsTileDue(static_cast<int>(wall.size()), frequency) ? 'T' : '.';
+        }
+        EXPECT_EQ(wall, expected) << frequency;
+    }
+}
+
+TEST(PlaceRules, SlotsOutsideTheTableStillHaveAPrice) {
+    EXPECT_EQ(ChallengesForSlot({3, 5, 8}, 2), 5);
+    EXPECT_EQ(ChallengesForSlot({3, 5, 8}, 25), 8);
+    EXPECT_EQ(ChallengesForSlot({3, 5, 8}, 0), 1);
+    EXPECT_EQ(ChallengesForSlot({}, 2), 1);
+}
+
+struct Wall {
+    std::vector<int> dollIds;
+    std::string places;  // D for a doll, + for an empty place.
+};
+
+class CabinetWall : public CabinetGameTest, public testing::WithParamInterface<Wall> {};
+
+TEST_P(CabinetWall, HasAPlaceForEveryDollAndRoomForOneMoreUpToTheLimit) {
+    ReachCabinetWithDolls(GetParam().dollIds);
+    std::string places;
+    for (const auto& place : Game().cabinetManager->DollPlaces()) {
+        places += place->State() == DollPlace::DollPlaceState::HasDoll ? 'D' : '+';
+    }
+    EXPECT_EQ(places, GetParam().places);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CabinetWall,
+                         testing::Values(Wall{{}, "+"}, Wall{{2, 0, 1}, "DDD+"}, Wall{{0, 3}, "D++D"},
+                                         Wall{FirstIds(50), std::string(50, 'D')},
+                                         Wall{{0, 2147483647}, "D" + std::string(49, '+')}));
+
+using CabinetTest = CabinetGameTest;
+
+TEST_F(CabinetTest, ScrollingShowsOnlyWhatIsInViewAndOffersTheFarEnd) {
+    ReachCabinetWithDolls(FirstIds(20));
+    const auto isBuilt = [](int id) {
+        return Game().cabinetManager->DollPlaces()[id]->GetNode().Require("portrait")->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(isBuilt(0));
+    EXPECT_FALSE(isBuilt(19));
+
+    Play(R"(drag place0/dollPreview by:0,-60 1
+            expect-gone DollEditorInterface
+            expect-gone deleteButton
+            expect-gone scrollToTopButton
+            tap scrollToBottomButton
+            wait 1.8
+            expect-gone scrollToBottomButton
+            expect scrollToTopButton
+            expect place20/createButton)");
+    EXPECT_FALSE(isBuilt(0));
+    EXPECT_TRUE(isBuilt(19));
+}
+
+TEST_F(CabinetTest, TheInputLockHoldsPlacesAndScrolling) {
+    ReachCabinetWithDolls({0, 9});
+    Game().SetFrozen(true);
+    Play(R"(tap place0/dollPreview
+            tap place1/createButton
+            hold place0/dollPreview 1
+            drag place0/dollPreview by:0,-200
+            expect-gone DollEditorInterface
+            expect-gone deleteButton)");
+    EXPECT_EQ(Game().cabinetManager->cabinetScrollView->VerticalNormalizedPosition(), 1);
+}
+
+TEST_F(CabinetTest, DeletingADollLeavesTheOthersAndTheSoundAlone) {
+    ReachCabinetWithDolls({2, 0, 1});
+    Play("hold place0/dollPreview 0.7\nhold place1/dollPreview 0.7\nexpect-gone place0/deleteButton");
+    Play("tap place1/deleteButton\ntap InfoWindow/cancelButton");
+    EXPECT_FALSE(Game().noSound);
+
+    Play(R"(hold place1/dollPreview 0.7
+            tap place1/deleteButton
+            tap InfoWindow/okButton
+            expect-json game/save.json /dolls/length 2
+            expect-json game/save.json /dolls/0/id 2
+            expect-json game/save.json /dolls/1/id 0)");
+    EXPECT_FALSE(Game().noSound);
+    EXPECT_EQ(Game().cabinetManager->GetDollPlaceNumber(), 4);
+}
+
+TEST_F(CabinetTest, WhileTheContestAsksForADollATapPicksHerOnce) {
+    ReachCabinet();
+    Game().contestManager->ChooseClicked = true;
+    Play("tap place0/dollPreview\nexpect-gone DollEditorInterface");
+    EXPECT_EQ(Game().sendDollToContestWindow->DollPlace, Game().cabinetManager->DollPlaces()[0]);
+    EXPECT_FALSE(Game().contestManager->ChooseClicked);
+}
+
+TEST_F(CabinetTest, ChallengesAdvanceTheSavedCountersButOpenNoPlace) {
+    ReachCabinet();
+    DollSlotsManager& slots = *Game().dollSlotsManager;
+    slots.SetUnlockedDollSlotsCount(1);
+    for (int challenge = 0; challenge < 2; ++challenge) {
+        slots.IterateChallengesCompletedForCurrentOpeningSlot();
+    }
+    Play(R"(expect-json game/save.json /unlockedDollSlotsCount 2
+            expect-json game/save.json /challengesCompletedForCurrentOpeningSlot 1)");
+    Game().cabinetManager->UpdateCabinet();
+    EXPECT_EQ(Game().cabinetManager->GetDollPlaceNumber(), 2);
+}
+
+}  // namespace
+}  // namespace dressup
