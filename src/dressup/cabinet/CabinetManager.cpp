@@ -20,6 +20,7 @@
 #include "dressup/cabinet/Shelf.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/input/Input.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -43,6 +44,8 @@ namespace {
 constexpr float CATALOGUE_CHECK_SECONDS = 0.1F;
 // Ribbons and boards reach beyond their nodes, by less than this share of the view's height.
 constexpr float OVERHANG = 0.05F;
+// Previews are decoded when they are this share of it away.
+constexpr float LOOK_AHEAD = 1;
 
 std::shared_ptr<core::DollData> StoredDoll(int id) {
     const auto& dolls = Game().saveData.dolls;
@@ -206,6 +209,12 @@ void CabinetManager::UpdateVisibility() {
     }
     for (const auto& object : shelfObjects) {
         object->SetVisibility(object->RectTransform()->WorldRect().Overlaps(view));
+    }
+    const auto nearby = engine::Rect::FromCenter(viewport.Center(), viewport.Size() * (1 + 2 * LOOK_AHEAD));
+    for (const auto& place : dollPlaces) {
+        if (place->DollData && place->RectTransform()->WorldRect().Overlaps(nearby)) {
+            engine::Painter::Expect(place->DollData->sprite);
+        }
     }
 }
 

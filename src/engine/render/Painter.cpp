@@ -70,6 +70,12 @@ void Cut(const std::vector<Vertex>& polygon, const HalfPlane& side, std::vector<
 Painter::Painter(Atlas& atlas, Batcher& batcher, Vec2 targetSize)
     : atlas(atlas), batcher(batcher), target(Rect::FromMinMax({0, 0}, targetSize)) {}
 
+void Painter::Expect(const Sprite& sprite) {
+    if (sprite) {
+        sprite.texture->DecodeAhead();
+    }
+}
+
 void Painter::Paint(const Drawable& drawable, const Affine& toPixels, const Appearance& appearance) {
     if (drawable.Alpha() * appearance.alpha < INVISIBLE_ALPHA) {
         return;

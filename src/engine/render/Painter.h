@@ -22,6 +22,9 @@ struct HalfPlane {
 // picture is not even decoded.
 class Painter {
 public:
+    // Says that a sprite is about to come into view, so that the frame which first draws it need not decode it.
+    static void Expect(const Sprite& sprite);
+
     Painter(Atlas& atlas, Batcher& batcher, Vec2 targetSize);
 
     // Lets the drawable draw itself. `toPixels` leads from its node's space to the target.

@@ -80,7 +80,16 @@ void TextureData::ReadHeader() {
 
 void TextureData::Decode() {
     ForgetOldestPixels();
-    Remember(Picture::Decode(readFile(), origin));
+    Remember(decoding.valid() ? decoding.get() : Picture::Decode(readFile(), origin));
+}
+
+void TextureData::DecodeAhead() {
+    if (NeedsDecoding() && std::ranges::none_of(slots, [](const auto& slot) { return slot != nullptr; })) {
+        LogDamage([this] {
+            decoding = std::async(std::launch::async,
+                                  [bytes = readFile(), origin = origin] { return Picture::Decode(bytes, origin); });
+        });
+    }
 }
 
 void TextureData::DecodeAll(std::vector<TextureData*> textures) {
@@ -141,7 +150,7 @@ const TextureFrame& TextureData::Frame() {
 
 std::shared_ptr<const Picture> TextureData::Pixels() {
     Frame();
-    if (NeedsDecoding()) {
+    if (!pixels && readFile) {
         LogDamage([this] { Decode(); });
     }
     return pixels;
@@ -160,6 +169,7 @@ void TextureData::Destroy() {
     readFile = nullptr;
     frame.emplace();
     pixels.reset();
+    decoding = {};
     slots = {};
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 
 namespace engine {
 
@@ -42,8 +43,10 @@ public:
     std::shared_ptr<const Picture> Pixels();
 
     // Decoding is the slow part of showing a new screen, so a frame does all of its decoding side by side.
-    bool NeedsDecoding() const { return !pixels && readFile; }
+    bool NeedsDecoding() const { return !pixels && readFile && !decoding.valid(); }
     static void DecodeAll(std::vector<TextureData*> textures);
+    // Decodes on another thread, unless the picture is ready or in the atlas. Whoever wants it sooner waits.
+    void DecodeAhead();
 
     Picture& KeptPixels();
     bool IsDestroyed() const { return destroyed; }
@@ -64,6 +67,7 @@ private:
     std::string origin;
     std::optional<TextureFrame> frame;
     std::shared_ptr<Picture> pixels;
+    std::future<Picture> decoding;
     bool destroyed = false;
 };
 
