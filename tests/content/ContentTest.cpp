@@ -95,7 +95,10 @@ TEST_F(ContentTest, EveryLayoutCanBeInstantiated) {
     InstantiateLayouts(Resources::Source(), hidden);
     for (const char* folder : {"bundles", "server/bundles"}) {
         for (const std::string& file : Resources::List(folder)) {
-            InstantiateLayouts(*engine::Bundle::FromBytes(Resources::Read(file), file), hidden);
+            // The loose files of bundles/items are what the served bundles are packed from.
+            if (!file.starts_with("bundles/items/")) {
+                InstantiateLayouts(*engine::Bundle::FromBytes(Resources::Read(file), file), hidden);
+            }
         }
     }
     EXPECT_GT(hidden->ChildCount(), 0);
