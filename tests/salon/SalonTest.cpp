@@ -1,0 +1,254 @@
+#include <filesystem>
+
+#include "core/game/GManager.h"
+#include "drive/Target.h"
+#include "engine/data/Json.h"
+#include "engine/data/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "salon/BeautyCareInitializer.h"
+#include "salon/Bus.h"
+#include "salon/ScreenChanger.h"
+#include "salon/SkinCareSettings.h"
+#include "salon/assets/TexturesHandler.h"
+#include "salon/drag/FounderBadEntity.h"
+#include "salon/problems/ColoringRawImage.h"
+#include "salon/problems/SomethingBadOnFaceList.h"
+#include "salon/tools/CreatedSlotsList.h"
+#include "support/game/GameTest.h"
+
+namespace salon {
+namespace {
+
+constexpr int START_COINS = 50;
+constexpr int PRIZE = 50;
+
+engine::Template BrokenSlot() {
+    return engine::Template::FromJson(engine::Json::Parse(R"({"SlotOnTable": {}})", "slot"));
+}
+
+class SalonTest : public GameTest {
+protected:
+    void Step(const std::string& name) { Play("include " + STEPS + name + ".play"); }
+
+    void OpenEditor() {
+        Step("start");
+        Step("open-doll");
+    }
+
+    void Enter() { Play("tap buttonStartSpaMiniGame\nuntil SalonDoll\nwait 0.2"); }
+    void Leave() { Play("tap SalonRoom/backBtn\nuntil DollEditorInterface"); }
+
+    // Slides the table on without treating anything.
+    void EnterAtScreen(int screen) {
+        OpenEditor();
+        Enter();
+        for (int passed = 0; passed < screen; ++passed) {
+            bool wasLast = false;
+            Tell(&IScreenChanger::NextScreen, wasLast);
+        }
+        Play("wait 2");
+    }
+
+    static SkinCareSettings& Settings() { return *engine::Scene::Find<SkinCareSettings>(); }
+    static int PaintedPixels() { return static_cast<int>(std::ranges::count(Ask(&IMask::PixelsMaskOnFace), true)); }
+
+    const std::string STEPS = (std::filesystem::path(__FILE__).parent_path() / "../journeys/steps/").string();
+};
+
+struct Phone {
+    int width;
+    int seed;
+};
+
+class SalonOnEveryPhone : public SalonTest, public testing::WithParamInterface<Phone> {};
+
+TEST_P(SalonOnEveryPhone, CanBeFinished) {
+    engine::Screen::Resize(GetParam().width, 960);
+    OpenEditor();
+    engine::Random::Seed(GetParam().seed);
+    Enter();
+    Step("salon-clean");
+    Step("salon-eyes");
+    Step("salon-mask");
+    Play("until DollEditorInterface");
+    EXPECT_EQ(core::Game().Money(), START_COINS + PRIZE);
+    EXPECT_EQ(engine::Camera::Main(), core::Game().mainCamera.Get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SalonOnEveryPhone,
+                         testing::Values(Phone{432, 2}, Phone{432, 3}, Phone{540, 4}, Phone{720, 5}));
+
+TEST_F(SalonTest, LeavingInAFightOrASlideLeavesNothingBehindAndPaysNothing) {
+    OpenEditor();
+    const int nodes = engine::Scene::NodeCount();
+    Enter();
+    Play("press tweezersOnTable\naim SalonDoll/hair\nmove by:1,1 0.1\nrelease");
+    Play("press creamOnTable\naim SalonDoll/acne\nmove by:1,1 0.1\nrelease");
+    Leave();
+
+    Enter();
+    Play("wait 3\nexpect-count SalonDoll/hair 6");
+    bool wasLast = false;
+    Tell(&IScreenChanger::NextScreen, wasLast);
+    Tell(&IScreenChanger::NextScreen, wasLast);
+    Leave();
+
+    Enter();
+    Play("wait 3\nexpect cottonOnTable\nexpect-count brushOnTable 0");
+    Leave();
+    EXPECT_EQ(core::Game().Money(), START_COINS);
+    EXPECT_EQ(engine::Scene::NodeCount(), nodes);
+    EXPECT_THROW(TexturesHandler::GetSprite("Girl"), std::invalid_argument);
+}
+
+TEST_F(SalonTest, LeavingInTheFinalShinePaysOnce) {
+    OpenEditor();
+    Enter();
+    Step("salon-clean");
+    Step("salon-eyes");
+    Step("salon-mask");
+    Play("tap SalonRoom/backBtn\ntap SalonRoom/backBtn\nwait 0.2\nexpect DollEditorInterface\nwait 5");
+    EXPECT_EQ(core::Game().Money(), START_COINS + PRIZE);
+}
+
+TEST_F(SalonTest, AFailedStartLeavesTheEditorAndTheNextOneWorks) {
+    OpenEditor();
+    const int nodes = engine::Scene::NodeCount();
+    const auto screens = Settings().slotsOnTable;
+    Settings().slotsOnTable[0].slots.push_back(BrokenSlot());
+    Play("allow-errors pointToReturn\ntap buttonStartSpaMiniGame\nwait 1\nexpect-error pointToReturn");
+    Play("expect DollEditorInterface\nexpect-gone SalonRoom");
+    EXPECT_EQ(engine::Camera::Main(), core::Game().mainCamera.Get());
+
+    Settings().slotsOnTable = screens;
+    const auto button = Find("buttonStartSpaMiniGame")->Require<engine::Button>();
+    button->onClick.Raise();
+    button->onClick.Raise();
+    Play("wait 1\nexpect-count SalonDoll 1\nexpect-count cottonOnTable 1\ntreat cottonOnTable SalonDoll/dirt*");
+    Leave();
+    EXPECT_EQ(engine::Scene::NodeCount(), nodes);
+}
+
+TEST_F(SalonTest, AMissingBundleFailsTheLoad) {
+    Launch();
+    Play("allow-errors 'Failed to load AssetBundle: nothing.bundle'");
+    const StreamingAssetsLoader loader;
+    std::vector<bool> arrived;
+    engine::Object owner;
+    owner.StartRoutine(
+        loader.LoadAudioClip({"nothing", "cream"}, [&](auto clip) { arrived.push_back(clip.has_value()); }));
+    Play("wait 0.1\nexpect-error nothing.bundle");
+    EXPECT_THAT(arrived, testing::ElementsAre(false, true));
+}
+
+TEST_F(SalonTest, AScreenWhoseToolsFailDoesNotStopLaterSlides) {
+    OpenEditor();
+    Settings().slotsOnTable[1].slots.push_back(BrokenSlot());
+    Enter();
+    Play("allow-errors pointToReturn\nallow-errors 'no tools'");
+    Tell(&ICreatedSlotsList::DisplaceSlotsLeft, 1);
+    Tell(&ICreatedSlotsList::DisplaceSlotsLeft, 2);
+    Play("until-reachable brushOnTable\nexpect-count patchesOnTable 0");
+}
+
+TEST_F(SalonTest, AFaceWithoutSpotsAndASpotThatGoesEarlyDoNotHoldTheTableUp) {
+    OpenEditor();
+    Enter();
+    Play("press creamOnTable\naim SalonDoll/acne\nmove by:1,1 0.4\nrelease");
+    for (const auto& spot : drive::Target("SalonDoll/acne").Matches()) {
+        spot->Destroy();
+    }
+    Play("until-reachable creamOnTable");
+    Leave();
+
+    Settings().acneCreatorData.minCountOfAcne = Settings().acneCreatorData.maxCountOfAcne = 0;
+    Enter();
+    Play("drag creamOnTable SalonDoll/forehead");
+    Step("salon-clean");
+}
+
+TEST_F(SalonTest, AHairThatWasTouchedOnceFallsASecondLater) {
+    EnterAtScreen(0);
+    Play("press tweezersOnTable\naim SalonDoll/leftCheek\nexpect SalonDoll/eyes eyes_closed");
+    const Ref<Node> hair = Find("SalonDoll/hair");
+    const Vec3 root = hair->Position();
+    Tell(&IFounderBadEntity::OnDrag, Vec2(root));
+    Play("release\nwait 0.9\nexpect SalonDoll/eyes eyes");
+    EXPECT_EQ(hair->Position(), root);
+    Play("wait 2");
+    EXPECT_FALSE(hair);
+}
+
+TEST_F(SalonTest, AToolThatIsCaughtInFlightStaysInHand) {
+    struct Case {
+        std::string tool;
+        std::string picture;
+    };
+    const std::vector<std::vector<Case>> screens{{{"cotton", "picture"}, {"tweezers", "picture"}},
+                                                 {{"cucumber", "picture"}},
+                                                 {{"brush", "brush"}, {"shower", "shower"}}};
+    EnterAtScreen(0);
+    for (const auto& cases : screens) {
+        for (const auto& [tool, pictureName] : cases) {
+            SCOPED_TRACE(tool);
+            Play(fmt::format("drag {0}OnTable 270,40\npress {0}OnTable\nmove 270,700 0.05\nwait 0.05", tool));
+            const Ref<Node> picture = Find(tool + "Active")->Require(pictureName);
+            const Vec3 held = picture->Position();
+            Play("wait 2");
+            EXPECT_EQ(picture->Position(), held);
+            EXPECT_TRUE(picture->Require<engine::SpriteRenderer>()->Enabled());
+            Play("release\nwait 1");
+        }
+        bool wasLast = false;
+        Tell(&IScreenChanger::NextScreen, wasLast);
+        Play("wait 2");
+    }
+}
+
+TEST_F(SalonTest, WhenTheCirclesHealEveryItemFallsAndTheEyesOpen) {
+    for (const auto& [single, pair] : {std::pair{"cucumber", "patches"}, std::pair{"patches", "cucumber"}}) {
+        SCOPED_TRACE(single);
+        if (IsVisible("SalonDoll")) {
+            Leave();
+        } else {
+            OpenEditor();
+        }
+        Enter();
+        Tell(&ICreatedSlotsList::DisplaceSlotsLeft, 1);
+        const char* secondEye = std::string_view(pair) == "patches" ? "rightEye" : "leftEye";
+        Play(fmt::format("wait 1\ndrag {}OnTable leftEye\nwait 0.1", single));
+        Play(fmt::format("drag {0}OnTable rightEye\nwait 0.1\ndrag {0}OnTable {1}\nwait 0.5", pair, secondEye));
+        Play("expect-count healing* 3\nexpect SalonDoll/eyes eyes_closed");
+        Play("wait 3\nexpect-count healing* 0\nexpect-gone SalonDoll/circles\nexpect SalonDoll/eyes eyes");
+    }
+}
+
+TEST_F(SalonTest, AMaskWashedOffTooSoonCanBePaintedAgain) {
+    EnterAtScreen(2);
+    const Vec2 forehead = Find("SalonDoll/forehead")->Position();
+    Tell(&IColoringRawImage::ToVisibleState, forehead);
+    const int dab = PaintedPixels();
+    Tell(&IMask::OnShowerOff);
+    EXPECT_EQ(PaintedPixels(), dab) << "too much is left for the shower to rinse by itself";
+
+    Tell(&IColoringRawImage::ToDefaultState, forehead + Vec2(0.8F, 0));
+    EXPECT_GT(PaintedPixels(), 0);
+    Play("expect SalonDoll/eyes eyes_closed");
+    Tell(&IMask::OnShowerOff);
+    EXPECT_EQ(PaintedPixels(), 0);
+    Play("expect SalonDoll/mask\nexpect SalonDoll/eyes eyes");
+
+    Tell(&IColoringRawImage::ToDefaultState, forehead);
+    Tell(&IColoringRawImage::ToVisibleState, forehead);
+    EXPECT_EQ(PaintedPixels(), dab);
+    Step("salon-mask");
+}
+
+TEST(SalonProblems, NothingIsDoneOnAFaceWithoutProblems) {
+    EXPECT_EQ(SomethingBadOnFaceList().CalculatePercent(), 0);
+}
+
+}  // namespace
+}  // namespace salon
