@@ -42,6 +42,12 @@ TEST_F(TextTest, BreaksLinesWhereTheLanguageAllows) {
     }
 }
 
+TEST_F(TextTest, SpacedJapaneseKeepsItsPhrasesWholeUnlessALineWouldStayHalfEmpty) {
+    // Five characters fit on a line.
+    EXPECT_EQ(Label("あいう えおかき くけ", {215, 1000})->LineCount(), 3);
+    EXPECT_EQ(Label("あ いうえおかきく", {215, 1000})->LineCount(), 2);
+}
+
 TEST_F(TextTest, ShrinksBeforeItSplitsAWordOrOverflows) {
     const Ref<Text> label = Label("Congratulations", {150, 200});
     EXPECT_EQ(label->LineCount(), 1);

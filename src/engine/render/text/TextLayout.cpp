@@ -97,13 +97,19 @@ TextLayout::Line TextLayout::TakeLine(std::size_t& next, float room, Words words
     Line line{next, next};
     std::optional<Line> upToLastWord;
     std::size_t lastWord = 0;
+    // Japanese for children has spaces between its phrases. A line that is half full ends at one, not inside a word.
+    bool hasLateSpace = false;
     float pen = 0;
     for (; next < characters.size() && characters[next].code != '\n'; ++next) {
         const Character& character = characters[next];
         const bool hasInk = line.end > line.begin;
         if (character.startsWord && hasInk) {
-            upToLastWord = line;
-            lastWord = next;
+            const bool afterSpace = IsSpace(characters[next - 1].code);
+            if (afterSpace || !hasLateSpace) {
+                upToLastWord = line;
+                lastWord = next;
+            }
+            hasLateSpace = hasLateSpace || (afterSpace && line.width >= room / 2);
         }
         pen += character.metrics.advance;
         if (IsSpace(character.code)) {
