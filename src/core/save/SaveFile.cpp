@@ -11,11 +11,13 @@ namespace core {
 using engine::Files;
 
 std::optional<SaveData> SaveFile::Read() {
-    if (!Files::Exists(path)) {
+    const bool exists = Files::Exists(path);
+    // A full disk may have kept the copy from taking the place of a save that was set aside.
+    if (!exists && !Files::Exists(path + ".damaged")) {
         return std::nullopt;
     }
     DebugLog::Log("Нужно загрузить сохранённое состояние.");
-    auto data = ReadOrMoveAside(path);
+    auto data = exists ? ReadOrMoveAside(path) : std::nullopt;
     if (!data && Files::Exists(copyPath)) {
         data = ReadOrMoveAside(copyPath);
     }

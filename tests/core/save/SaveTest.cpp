@@ -56,6 +56,17 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndItsCopyTakesOver) {
     EXPECT_EQ(Files::Read(InData("save.json.damaged")), R"({"diamonds":9)");
 }
 
+TEST_F(SaveTest, ARecoveryThatWasCutShortIsFinishedButADeletedSaveStaysDeleted) {
+    SaveFile(InData("save.json")).Write({.diamonds = 99});
+    Files::MoveAside(InData("save.json"));
+    EXPECT_EQ(Stored().diamonds, 99);
+
+    Files::Delete(InData("save.json.damaged"));
+    EXPECT_EQ(Stored().diamonds, 99);
+    Files::Delete(InData("save.json"));
+    EXPECT_FALSE(SaveFile(InData("save.json")).Read());
+}
+
 TEST_F(SaveTest, WithoutAGoodCopyANewGameBegins) {
     WriteSave("");
     Files::Replace(InData("save.json.bak"), "[]");
