@@ -24,8 +24,10 @@ void AnimatedObject::Run() {
     image->SetSprite(texture);
     image->SetMaterial(material);
     SetActive(true);
-    currentAnimation.Stop();
-    currentAnimation = engine::CallAfter(this, lifeTime, [this] { SetActive(false); });
+    // A second run starts the strip again, and ends with the first.
+    if (!currentAnimation.IsRunning()) {
+        currentAnimation = engine::CallAfter(this, lifeTime, [this] { SetActive(false); });
+    }
 }
 
 void AnimatedObject::OnDisable() {

@@ -4,6 +4,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizableText.h"
 #include "core/logging/DebugLog.h"
+#include "core/startup/Documents.h"
 #include "core/web/MonoTextureLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Preferences.h"
@@ -64,17 +65,6 @@ std::string DrawName(std::vector<std::string> NamesContainer::* kind) {
         }
     }
     return "None";
-}
-
-// A document that cannot be read counts as an empty one.
-template <class Document>
-Document ReadDocument(std::string_view text, std::string_view name) {
-    try {
-        return engine::FromJson<Document>(text, name);
-    } catch (const engine::DataError& damage) {
-        DebugLog::LogException(damage);
-        return {};
-    }
 }
 
 void LoadFlag(const std::string& id, bool local) {
@@ -205,7 +195,8 @@ const std::vector<std::string>& LocalizationManager::GetLanguageList() {
 }
 
 void LocalizationManager::AddLanguagesData(std::string_view text, bool local) {
-    for (const LanguageData& language : ReadDocument<LanguagesData>(text, "locale").languages) {
+    const LanguagesData document = ReadDocument<LanguagesData>(text, "the locale").value_or(LanguagesData());
+    for (const LanguageData& language : document.languages) {
         LoadFlag(language.id, local);
         if (const std::string names = "Config/names_" + language.id + ".json"; engine::Resources::Exists(names)) {
             AddNames(language.id, engine::Resources::Read(names));
@@ -238,8 +229,8 @@ void LocalizationManager::AddLanguage(const LanguageData& languageData) {
 
 void LocalizationManager::AddLanguage(const std::string& languageId, std::string_view languageObjectString) {
     auto texts = ReadDocument<StringListContainer>(languageObjectString, languageId);
-    if (!texts.list.empty()) {
-        AddLanguage({.name = std::move(texts.name), .id = languageId, .list = std::move(texts.list)});
+    if (texts && !texts->list.empty()) {
+        AddLanguage({.name = std::move(texts->name), .id = languageId, .list = std::move(texts->list)});
     }
 }
 
@@ -256,7 +247,9 @@ std::optional<LanguageDescription> LocalizationManager::GetLanguageDescriptionBy
 }
 
 void LocalizationManager::AddNames(const std::string& languageId, std::string_view namesObjectString) {
-    state.dollNames.try_emplace(languageId, ReadDocument<NamesContainer>(namesObjectString, "names"));
+    if (auto names = ReadDocument<NamesContainer>(namesObjectString, "the names")) {
+        state.dollNames.try_emplace(languageId, std::move(*names));
+    }
 }
 
 engine::Sprite LocalizationManager::GetLanguageFlag(const std::string& language) {

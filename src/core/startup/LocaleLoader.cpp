@@ -43,10 +43,7 @@ void LocaleLoader::LoadLocaleError(const FinishedRequest& failed) {
 }
 
 std::function<void(const engine::Texture&)> LocaleLoader::OnFlagPictureLoaded(std::string language) {
-    return [language = std::move(language)](const engine::Texture& picture) {
-        DebugLog::Log("AddLanguageFlag " + language);
-        LocalizationManager::AddLanguageFlag(language, engine::Sprite(picture));
-    };
+    return LocalizationManager::OnFlagPictureLoaded(std::move(language));
 }
 
 }  // namespace core

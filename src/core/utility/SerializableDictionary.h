@@ -86,8 +86,8 @@ private:
     BOOST_DESCRIBE_CLASS(SerializableDictionary, (), (), (), (pairs))
 };
 
-// Stored likewise, under the names of a described enumeration. Reading ignores their case, and throws
-// std::out_of_range for a name that is unknown or repeated.
+// Stored likewise, under the names of a described enumeration. Reading ignores their case, also takes a
+// member's number, and throws std::out_of_range for a key that is unknown or repeated.
 template <class TKey, class TValue>
 class SerializableEnumDictionary : public OrderedDictionary<TKey, TValue> {
 public:
@@ -104,7 +104,9 @@ public:
         for (auto& pair : std::exchange(pairs, {})) {
             bool added = false;
             boost::mp11::mp_for_each<boost::describe::describe_enumerators<TKey>>([&](auto member) {
-                if (!added && engine::EqualsIgnoreCase(member.name, pair.Key)) {
+                const bool isMeant = engine::EqualsIgnoreCase(member.name, pair.Key) ||
+                                     engine::ParseInt(pair.Key) == static_cast<int>(member.value);
+                if (!added && isMeant) {
                     added = this->TryAdd(member.value, pair.Value);
                 }
             });

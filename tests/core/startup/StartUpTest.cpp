@@ -125,6 +125,24 @@ TEST_F(StartUpTest, AnOldCopyStandsInForTheServerAndKeepsItsVersion) {
     EXPECT_EQ(Preferences::GetInt("rainbowparty_version"), 0);
 }
 
+TEST_F(StartUpTest, ADamagedCopyIsForgottenWithItsVersion) {
+    CacheRainbowParty(1);
+    Files::Replace(InData("bundles/rainbowparty"), "half a bundle");
+    Start();
+    EXPECT_FALSE(Preferences::HasKey("rainbowparty_version"));
+    EXPECT_FALSE(Files::Exists(InData("bundles/rainbowparty")));
+}
+
+TEST_F(StartUpTest, AnUnansweredAgeQuestionStoresNothingAndTheGameStartsAsForAChild) {
+    Preferences::DeleteKey("yes_age");
+    Play(R"(until-reachable AgeQuestionWindow/closeButton
+            tap AgeQuestionWindow/closeButton
+            wait 1
+            expect-gone PrivacyPolicyWindow)");
+    EXPECT_TRUE(Game().IsStarted());
+    EXPECT_FALSE(Preferences::HasKey("yes_age"));
+}
+
 TEST_F(StartUpTest, ARequiredConsentFormTakesThePlaceOfThePrivacyWindow) {
     struct Consent final : platform::IConsentPlatform {
         void UpdateInformation(engine::Owner /*owner*/, Callback onUpdated) override { onUpdated(std::nullopt); }

@@ -60,8 +60,8 @@ TEST_F(UtilityTest, AStoredDictionaryKeepsItsOrderAndTheFirstOfEqualKeys) {
 
 TEST_F(UtilityTest, EnumKeysAreStoredByNameAndReadInAnyCase) {
     using Basket = SerializableEnumDictionary<Fruit, int>;
-    EXPECT_EQ(engine::ToJson(engine::FromJson<Basket>(R"({"pairs":[{"Key":"PEAR","Value":1}]})")),
-              R"({"pairs":[{"Key":"Pear","Value":1}]})");
+    EXPECT_EQ(engine::ToJson(engine::FromJson<Basket>(R"({"pairs":[{"Key":"PEAR","Value":1},{"Key":"0"}]})")),
+              R"({"pairs":[{"Key":"Pear","Value":1},{"Key":"Apple","Value":0}]})");
     EXPECT_THROW(engine::FromJson<Basket>(R"({"pairs":[{"Key":"Plum"}]})"), std::out_of_range);
     EXPECT_THROW(engine::FromJson<Basket>(R"({"pairs":[{"Key":"Pear"},{"Key":"pear"}]})"), std::out_of_range);
 }
