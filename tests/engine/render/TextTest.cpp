@@ -42,7 +42,7 @@ TEST_F(TextTest, BreaksLinesWhereTheLanguageAllows) {
     }
 }
 
-TEST_F(TextTest, SpacedJapaneseKeepsItsPhrasesWholeUnlessALineWouldStayHalfEmpty) {
+TEST_F(TextTest, SpacedJapaneseKeepsItsPhrasesWholeUnlessALineWouldStayNearlyEmpty) {
     // Five characters fit on a line.
     EXPECT_EQ(Label("あいう えおかき くけ", {215, 1000})->LineCount(), 3);
     EXPECT_EQ(Label("あ いうえおかきく", {215, 1000})->LineCount(), 2);

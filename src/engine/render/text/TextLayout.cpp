@@ -10,6 +10,7 @@ namespace {
 constexpr float UNLIMITED = std::numeric_limits<float>::infinity();
 constexpr float ROUNDING = 0.01F;
 constexpr float FONT_SIZE_PRECISION = 0.25F;
+constexpr float SHORTEST_LINE = 0.25F;  // As a share of the width.
 constexpr char32_t NO_BREAK_SPACE = 0xA0;
 constexpr char32_t ZERO_WIDTH_SPACE = 0x200B;
 
@@ -19,6 +20,10 @@ constexpr std::u32string_view NEVER_LAST = U"([{«（［｛「『【〈《〔";
 
 bool IsSpace(char32_t code) {
     return code == ' ' || code == '\t' || code == U'　' || code == ZERO_WIDTH_SPACE;
+}
+
+bool EndsPhrase(char32_t code) {
+    return IsSpace(code) || std::u32string_view(U"、。！？").find(code) != std::u32string_view::npos;
 }
 
 // Controls, joiners, variation selectors and the byte-order mark.
@@ -97,19 +102,19 @@ TextLayout::Line TextLayout::TakeLine(std::size_t& next, float room, Words words
     Line line{next, next};
     std::optional<Line> upToLastWord;
     std::size_t lastWord = 0;
-    // Japanese for children has spaces between its phrases. A line that is half full ends at one, not inside a word.
-    bool hasLateSpace = false;
+    // Japanese may break anywhere, but reads better in whole phrases, unless that leaves a line nearly empty.
+    bool hasPhrase = false;
     float pen = 0;
     for (; next < characters.size() && characters[next].code != '\n'; ++next) {
         const Character& character = characters[next];
         const bool hasInk = line.end > line.begin;
         if (character.startsWord && hasInk) {
-            const bool afterSpace = IsSpace(characters[next - 1].code);
-            if (afterSpace || !hasLateSpace) {
+            const bool startsPhrase = EndsPhrase(characters[next - 1].code);
+            if (startsPhrase || !hasPhrase) {
                 upToLastWord = line;
                 lastWord = next;
             }
-            hasLateSpace = hasLateSpace || (afterSpace && line.width >= room / 2);
+            hasPhrase = hasPhrase || (startsPhrase && line.width >= room * SHORTEST_LINE);
         }
         pen += character.metrics.advance;
         if (IsSpace(character.code)) {
