@@ -1,27 +1,46 @@
 #pragma once
 
-#include "engine/data/Describe.h"
+#include "ads/creative/CrossPromoCreativeOffer.h"
+#include "ads/crosspromo/CrossPromoOffer.h"
 
 namespace ads {
 
-// TODO
-struct CrossPromoOffer {};
-BOOST_DESCRIBE_STRUCT(CrossPromoOffer, (), ())
-
-struct CrossPromoCreativeOffer {};
-BOOST_DESCRIBE_STRUCT(CrossPromoCreativeOffer, (), ())
-
-struct AppsCrossPromoConfig {
-    std::vector<std::shared_ptr<CrossPromoOffer>> ItemsList;
-    std::vector<CrossPromoCreativeOffer> FullScreenItemsList;
+// A full-screen offer, shown to those who do not have its app.
+struct ProjectCrossPromoCreativeOffer final : CrossPromoCreativeOffer {
+    bool IsValid() const override;
 };
-BOOST_DESCRIBE_STRUCT(AppsCrossPromoConfig, (), (ItemsList, FullScreenItemsList))
+BOOST_DESCRIBE_STRUCT(ProjectCrossPromoCreativeOffer, (CrossPromoCreativeOffer), ())
 
+// The offers as the reporting service sends them.
+struct AppsCrossPromoConfig {
+    CrossPromoOfferList ItemsList;
+    std::vector<std::shared_ptr<ProjectCrossPromoCreativeOffer>> FullScreenItemsList;
+    CrossPromoOfferList AdditionalItems;
+
+    // Drops the entries that were null.
+    void OnAfterDeserialize();
+};
+BOOST_DESCRIBE_STRUCT(AppsCrossPromoConfig, (), (ItemsList, FullScreenItemsList, AdditionalItems))
+
+// The offers for tiles, and how far apart the tiles stand.
 struct CrossPromoOffersConfig {
-    std::vector<std::shared_ptr<CrossPromoOffer>> ItemsList;
+    CrossPromoOfferList ItemsList;
     bool Enabled = false;
     int CabinetGridFrequency = 4;
     int ItemListFrequency = 4;
+
+    // Keeps the offers that are meant for this platform.
+    void OnAfterDeserialize();
+};
+BOOST_DESCRIBE_STRUCT(CrossPromoOffersConfig, (), (ItemsList, Enabled, CabinetGridFrequency, ItemListFrequency))
+
+class CrossPromoCreativeConfig {
+public:
+    const auto& CrossPromoOffers() const { return crossPromoOffers; }
+
+private:
+    std::vector<std::shared_ptr<ProjectCrossPromoCreativeOffer>> crossPromoOffers;
+    BOOST_DESCRIBE_CLASS(CrossPromoCreativeConfig, (), (), (), (crossPromoOffers))
 };
 
 }  // namespace ads

@@ -1,22 +1,36 @@
 #pragma once
 
-#include "ads/crosspromo/AppsCrossPromoConfig.h"
-#include "ads/mediation/AdMediatorConfig.h"
-#include "ads/mediation/AdProviderKeysConfig.h"
-#include "engine/scene/Component.h"
+#include <functional>
+#include <optional>
+
+#include "ads/creative/CrossPromoCreativeOffer.h"
+#include "ads/mediation/AdEnums.h"
+#include "engine/scene/Ref.h"
 
 namespace ads {
 
-// TODO
-class AdMediatorAnimatedBackground final : public engine::Component {};
-class FullscreenCreativeView final : public engine::Component {};
+class IAnimatedBackground;
+class ICreative;
+struct AdMediatorConfig;
+struct AdProviderKeysConfig;
 
+// The one way in which the game shows an advert.
 class AdMediatorInteraction {
 public:
-    static void Init(AdMediatorConfig& /*config*/, const AdProviderKeysConfig& /*adKeys*/, int /*userAge*/,
-                     engine::Ref<AdMediatorAnimatedBackground> /*background*/,
-                     engine::Ref<FullscreenCreativeView> /*creative*/,
-                     const std::vector<CrossPromoCreativeOffer>& /*offers*/) {}
+    // Throws when the configuration does not suit the keys, and then there are no adverts in this run. The mediator
+    // goes on editing the configuration. Without a list of offers the creative chooses its own content.
+    static void Init(std::shared_ptr<AdMediatorConfig> adMediatorConfig, const AdProviderKeysConfig& adKeys,
+                     int userAge, engine::Ref<IAnimatedBackground> animatedBackground, engine::Ref<ICreative> creative,
+                     const std::optional<CreativeOfferList>& crossPromoOffers);
+
+    // Covers the game until an advert has loaded, shows it, and calls back once with the result, which the caller
+    // hands to the deferred actions. False, with an error in the log and no call, for a request that cannot start.
+    static bool ShowInstantLoadAd(PlacementType placementType, std::function<void(AdShowStatus)> onShowAd);
+
+    static bool IsHaveAvailableAd();
+
+private:
+    static void OnSuccessLoadAd();
 };
 
 }  // namespace ads

@@ -1,11 +1,34 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/mediation/AdEnums.h"
 #include "engine/data/Describe.h"
 
 namespace ads {
 
-// TODO
-struct AdProviderKeysConfig {};
-BOOST_DESCRIBE_STRUCT(AdProviderKeysConfig, (), ())
+// Our account with one advert network.
+struct AdProviderKey {
+    struct AdUnit {
+        AdType adType = AdType::Interstitial;
+        std::string key;
+        BOOST_DESCRIBE_CLASS(AdUnit, (), (adType, key), (), ())
+    };
+
+    AdProvider adProvider{};
+    std::string mainKey;
+    std::vector<AdUnit> units;
+};
+BOOST_DESCRIBE_STRUCT(AdProviderKey, (), (adProvider, mainKey, units))
+
+// The accounts of this build: "adKeys" in its settings.
+struct AdProviderKeysConfig {
+    std::vector<AdProviderKey> adProviderKeys;
+
+    static void SetProvidersKeysInProviderConfigurationFiles() { throw std::logic_error("Not implemented"); }
+};
+BOOST_DESCRIBE_STRUCT(AdProviderKeysConfig, (), (adProviderKeys))
 
 }  // namespace ads

@@ -1,9 +1,12 @@
 #include "core/startup/AdvertStartUp.h"
 
+#include "ads/creative/FullscreenCreativeView.h"
 #include "ads/crosspromo/AppsCrossPromoConfig.h"
 #include "ads/crosspromo/CrossPromoManager.h"
+#include "ads/mediation/AdMediatorAnimatedBackground.h"
 #include "ads/mediation/AdMediatorConfig.h"
 #include "ads/mediation/AdMediatorInteraction.h"
+#include "ads/mediation/AdProviderKeysConfig.h"
 #include "ads/reporting/LTVClient.h"
 #include "core/configuration/ApplicationExternalSettings.h"
 #include "core/configuration/ApplicationSettingsObject.h"
@@ -20,16 +23,11 @@ constexpr int GRID_OFFER_COUNT = 200;
 constexpr int ADULT_AGE = 16;
 constexpr int CHILD_AGE = 12;
 
-// The reporting service's numbers for the stores.
-constexpr int AMAZON_STORE = 1;
-constexpr int ANDROID_STORE = 2;
-constexpr int IOS_STORE = 3;
-
-int StoreTypeOf(std::string_view platform) {
+ads::StoreType StoreTypeOf(std::string_view platform) {
     if (platform == ApplicationPlatform::ANDROID) {
-        return ANDROID_STORE;
+        return ads::StoreType::GooglePlay;
     }
-    return platform == ApplicationPlatform::IOS ? IOS_STORE : AMAZON_STORE;
+    return platform == ApplicationPlatform::IOS ? ads::StoreType::AppStore : ads::StoreType::Amazon;
 }
 
 }  // namespace
@@ -75,20 +73,25 @@ engine::Routine AdvertStartUp::DownloadCrossPromo() {
 
 void AdvertStartUp::PickGridOffers() {
     const auto& offers = _crossPromoConfig->ItemsList;
-    auto& manager = ads::CrossPromoManager::Instance();
-    manager.SetConfig(ads::CrossPromoOffersConfig{offers, !offers.empty(), game.settings->CabinetGridFrequency(),
-                                                  game.settings->ItemListFrequency()});
-    manager.Randomize();
-    auto picks = manager.GetRandomOffers(GRID_OFFER_COUNT);
-    if (manager.HasOffers()) {
-        game.crossPromoOffers = std::move(picks);
+    ads::CrossPromoManager::SetConfig(
+        {offers, !offers.empty(), game.settings->CabinetGridFrequency(), game.settings->ItemListFrequency()});
+    ads::CrossPromoManager::Randomize();
+    if (ads::CrossPromoManager::HasOffers()) {
+        game.crossPromoOffers = ads::CrossPromoManager::GetRandomOffers(GRID_OFFER_COUNT);
     }
 }
 
 void AdvertStartUp::StartMediator(bool isUser16OrOlder) {
-    ads::AdMediatorInteraction::Init(*_adsMediationConfig, *BuildSettings().adKeys,
-                                     isUser16OrOlder ? ADULT_AGE : CHILD_AGE, game.adMediatorAnimatedBackground.Get(),
-                                     game.fullscreenCreativeView.Get(), _crossPromoConfig->FullScreenItemsList);
+    const auto& keys = BuildSettings().adKeys;
+    const auto& offers = _crossPromoConfig->FullScreenItemsList;
+    try {
+        ads::AdMediatorInteraction::Init(_adsMediationConfig, keys ? *keys : ads::AdProviderKeysConfig{},
+                                         isUser16OrOlder ? ADULT_AGE : CHILD_AGE,
+                                         game.adMediatorAnimatedBackground.Get(), game.fullscreenCreativeView.Get(),
+                                         ads::CreativeOfferList(offers.begin(), offers.end()));
+    } catch (const std::exception& error) {
+        engine::LogException(error, "Going on without adverts");
+    }
 }
 
 void AdvertStartUp::ReportApplicationStart() {

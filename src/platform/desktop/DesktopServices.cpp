@@ -4,6 +4,7 @@
 #include "platform/DeviceLog.h"
 #include "platform/IOnlineServices.h"
 #include "platform/Services.h"
+#include "platform/desktop/DesktopAdNetwork.h"
 #include "platform/desktop/DesktopConsentPlatform.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
 #include "platform/desktop/DesktopLinks.h"
@@ -33,6 +34,7 @@ void InstallDesktopServices(const DesktopOptions& options) {
         DeviceLog::Open(InHome("device.log"));
     }
     const std::string language = options.language.empty() && options.unattended ? "English" : options.language;
+    Services::Set<IAdNetwork>(std::make_shared<DesktopAdNetwork>());
     Services::Set<IConsentPlatform>(std::make_shared<DesktopConsentPlatform>());
     Services::Set<IDeviceSupport>(std::make_shared<DesktopDeviceSupport>(options));
     Services::Set<ILinks>(std::make_shared<DesktopLinks>(!options.unattended));
