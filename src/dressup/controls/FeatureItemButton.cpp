@@ -100,6 +100,7 @@ void FeatureItemButton::OnEnable() {
     const auto refresh = [this](const auto&... /*event*/) { UpdateTagIcon(); };
     bridge.OnEventBeginEvent.Subscribe(engine::Owner::WhileEnabled(this), refresh);
     bridge.OnEventEndEvent.Subscribe(engine::Owner::WhileEnabled(this), refresh);
+    core::Game().diaryTasksManager->OnAnyTaskComplete.Subscribe(engine::Owner::WhileEnabled(this), refresh);
 }
 
 void FeatureItemButton::SetConfiguration(const core::GameConfiguration& configuration) {

@@ -1,7 +1,231 @@
 #include "progression/diary/DiaryTasksManager.h"
 
+#include <climits>
+
+#include "core/configuration/GameConfiguration.h"
+#include "core/game/GManager.h"
+#include "core/logging/DebugLog.h"
+#include "core/records/DollData.h"
+#include "core/records/ItemNames.h"
+#include "core/web/WebAssetLoader.h"
+#include "dressup/cabinet/DollSlotsManager.h"
+#include "dressup/economy/MoneyPanel.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Clock.h"
+#include "engine/data/Files.h"
+#include "engine/data/Record.h"
+#include "progression/diary/DiaryTaskGenerator.h"
+#include "progression/diary/tips/DiaryTipManager.h"
+
 namespace progression {
+namespace {
+
+using core::DollData;
+using core::Game;
+
+DiaryTaskManagerConfig ReadConfig(std::string_view text) {
+    try {
+        return engine::FromJson<DiaryTaskManagerConfig>(text, "document");
+    } catch (const std::exception& error) {
+        engine::LogWarning("The diary's configuration cannot be read: {}", error.what());
+        return {};
+    }
+}
+
+bool WearsTag(const DollData& doll, const std::string& tagId) {
+    return std::ranges::any_of(doll.features, [&tagId](const core::DollFeature& worn) {
+        const core::FeatureItem* item =
+            Game().dollEditorManager->GetFeatureItem(worn.category, worn.id.substr(0, worn.id.find('_')));
+        return item && std::ranges::count(item->tags, tagId) > 0;
+    });
+}
+
+bool Wears(const DollData& doll, const std::string& itemName) {
+    return std::ranges::any_of(doll.features, [&itemName](const core::DollFeature& worn) {
+        return core::ItemName(worn.category, worn.id) == itemName;
+    });
+}
+
+bool IsForDressingPet(const core::FeatureItem& item) {
+    const core::FeatureCategory* category = Game().dollEditorManager->GetFeatureCategory(item.category);
+    return category && category->forPet && category->id != core::Configuration().petBodyCategory;
+}
+
+int Plus(int balance, int gain) {
+    return balance > INT_MAX - gain ? INT_MAX : balance + gain;
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(DiaryTasksManager);
+
+void DiaryTasksManager::OnBind() {
+    diaryTipManager = Require<DiaryTipManager>();
+}
+
+DiaryTipManager& DiaryTasksManager::TipManager() const {
+    return *diaryTipManager;
+}
+
+engine::Routine DiaryTasksManager::Init(std::string configUrl) {
+    co_await core::WebAssetLoader::Get(configUrl)
+        .OnTextReceived(this, [this](const std::string& text) { _config = ReadConfig(text); })
+        .OnError(this, [](const core::FinishedRequest& failed) { core::DebugLog::Log(failed.error); })
+        .Start();
+    _initialized = true;
+}
+
+std::string DiaryTasksManager::DiarySaveFolder() {
+    return engine::Files::PersistentData() + "/diary_save.json";
+}
+
+DiaryTasksForDollsSave* DiaryTasksManager::DiarySave() {
+    if (_initialized && !_diarySave) {
+        _diarySave = ReadDiaryFile();
+    }
+    return _diarySave ? &*_diarySave : nullptr;
+}
+
+DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
+    const std::string path = DiarySaveFolder();
+    if (!engine::Files::Exists(path)) {
+        return GenerateNewSave();
+    }
+    try {
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::Read(path).value_or(""), path);
+    } catch (const std::exception& error) {
+        engine::LogWarning("The diary file cannot be read and is moved aside: {}", error.what());
+        engine::Files::MoveAside(path);
+        return GenerateNewSave();
+    }
+}
+
+void DiaryTasksManager::SaveDiary() {
+    if (const DiaryTasksForDollsSave* save = DiarySave()) {
+        engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
+    }
+}
+
+DiaryTasksInfo& DiaryTasksManager::GetTasksInfo(int dollId) {
+    DiaryTasksForDollsSave* save = DiarySave();
+    if (!save) {
+        return *blankDiary;
+    }
+    std::shared_ptr<DiaryTasksInfo>& diary = save->tasksForDolls[dollId];
+    if (!diary || !diary->IsIntact() || GetTimeUntilGenerateNewTask(*diary) <= engine::TimeSpan()) {
+        diary = DiaryTaskGenerator(_config).GenerateRandomTasks(dollId);
+    }
+    SaveDiary();
+    return *diary;
+}
+
+engine::TimeSpan DiaryTasksManager::GetTimeUntilGenerateNewTask(const DiaryTasksInfo& diary) const {
+    const engine::DateTime due =
+        diary.IsAllTaskCompleted()
+            ? diary.DateTasksCompleted.Date().AddDays(_config.diaryGenerateNewTasksAfterCompleteDaysCount)
+            : diary.DateTasksGenerated.Date().AddDays(_config.diaryGenerateNewTasksIfNotCompleteCompleteDaysCount);
+    return due - engine::Clock::Now();
+}
+
+std::optional<std::string> DiaryTasksManager::IsTagTaskActive(const DollData& doll) {
+    const DiaryTasksForDollsSave* save = DiarySave();
+    const auto* diary = save ? save->tasksForDolls.Find(doll.id) : nullptr;
+    const auto task = diary && *diary ? (*diary)->GetAnyTaskOfType<DiaryTaskWithTagInfo>() : nullptr;
+    return task && !task->IsCompleted() ? std::optional(task->TagId()) : std::nullopt;
+}
+
+void DiaryTasksManager::OnDollMakePhoto(const DollData& doll) {
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    const auto tagTask = diary.GetAnyTaskOfType<DiaryTaskWithTagInfo>();
+    SetSubTaskCompeted(diary.GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::MakePhoto));
+    if (tagTask && WearsTag(doll, tagTask->TagId())) {
+        SetSubTaskCompeted(tagTask);
+    }
+}
+
+void DiaryTasksManager::OnSendDollToContest(const DollData& doll) {
+    SetSubTaskCompeted(
+        GetTasksInfo(doll.id).GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest));
+}
+
+void DiaryTasksManager::OnCuddlePet(const DollData& doll) {
+    SetSubTaskCompeted(GetTasksInfo(doll.id).GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet));
+}
+
+void DiaryTasksManager::OnDollGarbageRemove(const DollData& doll) {
+    SetSubTaskCompeted(
+        GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::RemoveTheTrash));
+}
+
+void DiaryTasksManager::OnSpaMiniGameFinish(const DollData& doll) {
+    SetSubTaskCompeted(
+        GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PlaySpaMiniGame));
+}
+
+void DiaryTasksManager::OnItemChangeColor(const DollData& doll, const std::vector<engine::Color>& colors) {
+    const auto task = GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(
+        DiaryTaskWithProgressType::PaintItemToTargetColor);
+    if (task &&
+        std::ranges::any_of(colors, [&task](engine::Color color) { return task->Color().IsColorInRange(color); })) {
+        SetSubTaskCompeted(task);
+    }
+}
+
+void DiaryTasksManager::OnFeatureItemApply(const DollData& doll, const core::FeatureItem& item,
+                                           std::string_view variation) {
+    const auto task = GetTasksInfo(doll.id).GetAnyTaskOfType<DiaryTaskWithItemPreviewInfo>();
+    if (!task) {
+        return;
+    }
+    const bool done = task->taskType == DiaryTaskWithItemPreviewType::CreateLookOnTargetPet
+                          ? IsForDressingPet(item) && Wears(doll, task->TargetItemName())
+                          : core::WithVariation(item.name, variation) == task->TargetItemName();
+    if (done) {
+        SetSubTaskCompeted(task);
+    }
+}
+
+void DiaryTasksManager::OnDollWithIdDelete(int dollId) {
+    if (DiaryTasksForDollsSave* save = DiarySave(); save && save->tasksForDolls.Remove(dollId)) {
+        SaveDiary();
+    }
+}
+
+void DiaryTasksManager::SetSubTaskCompeted(const std::shared_ptr<AbstractDiaryTaskInfo>& task) {
+    if (!task || task->IsCompleted()) {
+        return;
+    }
+    task->AddProgress();
+    if (task->IsCompleted()) {
+        ReceivePrise(task->prise);
+        OnAnyTaskComplete.Raise();
+    }
+    SaveDiary();
+}
+
+void DiaryTasksManager::ClaimMainPrise(DiaryTasksInfo& diary, int multiplier) {
+    if (diary.PriseForAllTasksClaimed()) {
+        return;
+    }
+    ReceivePrise(diary.PriseForAllTasks() * multiplier);
+    diary.SetPriseForAllTasksGotten();
+    OnMainPriseClaim.Raise();
+    Game().dollSlotsManager->IterateChallengesCompletedForCurrentOpeningSlot();
+}
+
+void DiaryTasksManager::ReceivePrise(DiaryTaskPrise prise) {
+    core::GManager& game = Game();
+    if (prise.Coins() > 0) {
+        const int before = game.Money();
+        game.SetMoney(Plus(before, prise.Coins()));
+        game.moneyPanel->PlayGetCoinsAnimation(before);
+    }
+    if (prise.Diamonds() > 0) {
+        const int before = game.Diamonds();
+        game.SetDiamonds(Plus(before, prise.Diamonds()));
+        game.moneyPanel->PlayGetDiamondsAnimation(before);
+    }
+    game.Save();
+}
 
 }  // namespace progression

@@ -1,6 +1,11 @@
 #pragma once
 
-#include "engine/data/Color.h"
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Event.h"
 #include "engine/scene/Component.h"
 #include "progression/diary/DiaryTasksInfo.h"
 
@@ -11,24 +16,59 @@ struct FeatureItem;
 
 namespace progression {
 
-// TODO
+class DiaryTipManager;
+
+// Runs the diaries of all dolls: hands out their tasks, hears what the player does, pays the prizes and keeps the
+// diary file. Until Init has finished, every doll has a blank diary and nothing counts.
 class DiaryTasksManager final : public engine::Component {
 public:
-    engine::Routine Init(std::string /*configUrl*/) { co_return; }
-    const DiaryTasksInfo& GetTasksInfo(int /*dollId*/) { return tasks; }
-    void OnFeatureItemApply(const core::DollData& /*doll*/, const core::FeatureItem& /*item*/,
-                            const std::string& /*variation*/) {}
-    void OnDollMakePhoto(const core::DollData& /*doll*/) {}
-    void OnSpaMiniGameFinish(const core::DollData& /*doll*/) {}
-    void OnCuddlePet(const core::DollData& /*doll*/) {}
-    void OnDollGarbageRemove(const core::DollData& /*doll*/) {}
-    void OnItemChangeColor(const core::DollData& /*doll*/, const std::vector<engine::Color>& /*colors*/) {}
-    // The tag that an unfinished task asks for.
-    std::optional<std::string> IsTagTaskActive(const core::DollData& /*doll*/) const { return std::nullopt; }
-    void OnDollWithIdDelete(int /*dollId*/) {}
+    // Fetches the configuration. Without a readable one, the defaults serve.
+    engine::Routine Init(std::string configUrl);
+
+    // Makes a new diary for a doll that has none or whose diary is due, so the reference lasts until the next call.
+    DiaryTasksInfo& GetTasksInfo(int dollId);
+    // Zero or less when the diary is due.
+    engine::TimeSpan GetTimeUntilGenerateNewTask(const DiaryTasksInfo& diary) const;
+    // The tag that the doll's unfinished task asks for. It makes no diary.
+    std::optional<std::string> IsTagTaskActive(const core::DollData& doll);
+
+    void OnDollMakePhoto(const core::DollData& doll);
+    void OnSendDollToContest(const core::DollData& doll);
+    void OnCuddlePet(const core::DollData& doll);
+    void OnDollGarbageRemove(const core::DollData& doll);
+    void OnSpaMiniGameFinish(const core::DollData& doll);
+    void OnItemChangeColor(const core::DollData& doll, const std::vector<engine::Color>& colors);
+    void OnFeatureItemApply(const core::DollData& doll, const core::FeatureItem& item, std::string_view variation);
+    void OnDollWithIdDelete(int dollId);
+
+    // Pays a diary's main prize, once.
+    void ClaimMainPrise(DiaryTasksInfo& diary, int multiplier);
+    void SaveDiary();
+
+    // The path of the diary file.
+    static std::string DiarySaveFolder();
+    DiaryTipManager& TipManager() const;
+
+    engine::Event<> OnAnyTaskComplete;
+    engine::Event<> OnMainPriseClaim;
 
 private:
-    DiaryTasksInfo tasks;
+    void OnBind() override;
+
+    // Read on first use; null until Init has finished.
+    DiaryTasksForDollsSave* DiarySave();
+    static DiaryTasksForDollsSave ReadDiaryFile();
+    static DiaryTasksForDollsSave GenerateNewSave() { return {}; }
+
+    // Counts a step of that task, if there is one.
+    void SetSubTaskCompeted(const std::shared_ptr<AbstractDiaryTaskInfo>& task);
+    static void ReceivePrise(DiaryTaskPrise prise);
+
+    engine::Ref<DiaryTipManager> diaryTipManager;
+    DiaryTaskManagerConfig _config;
+    bool _initialized = false;
+    std::optional<DiaryTasksForDollsSave> _diarySave;
+    std::shared_ptr<DiaryTasksInfo> blankDiary = std::make_shared<DiaryTasksInfo>();
 };
 
 }  // namespace progression

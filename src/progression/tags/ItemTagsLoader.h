@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/web/AssetBundleInfo.h"
 #include "engine/async/Routine.h"
 
 namespace progression {
 
-// TODO
+// The server's list of tags, one bundle to each.
+struct ItemTagsConfig {
+    std::vector<core::AssetBundleInfo> tagBundles;
+};
+BOOST_DESCRIBE_STRUCT(ItemTagsConfig, (), (tagBundles))
+
+// Fills the game's ItemTagsManager at start-up. Whatever fails is logged and left out, so the loading always ends.
 class ItemTagsLoader final : public engine::Object {
 public:
-    // Runs again when start-up is retried.
-    engine::Routine LoadTags(std::string /*configUrl*/) { co_return; }
+    engine::Routine LoadTags(std::string configUrl);
+    engine::Routine LoadTagBundle(core::AssetBundleInfo entry);
+
+private:
+    engine::Task<ItemTagsConfig> LoadConfig(std::string configUrl);
 };
 
 }  // namespace progression
