@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/data/Describe.h"
+#include <vector>
+
+#include "contests/effects/DollEffectInfo.h"
 
 namespace contests {
 
-// TODO
-struct DollEffectsLocalSettings {};
-BOOST_DESCRIBE_STRUCT(DollEffectsLocalSettings, (), ())
+// The effects that ship with the game.
+struct DollEffectsLocalSettings {
+    std::vector<DollEffectInfo> dollEffectInfos;
+};
+BOOST_DESCRIBE_STRUCT(DollEffectsLocalSettings, (), (dollEffectInfos))
 
 }  // namespace contests

@@ -311,6 +311,8 @@ void DollEditorManager::OnShowDeliveriesButtonClick() {
 void DollEditorManager::OnButtonChangeEffectClicked() {
     if (const auto next = dollEffectsManager->GetNextEffectId(parts->record.effectId, true)) {
         dollEffectsManager->ChangeEffect(parts->record, *next);
+        parts->panels.FollowEffectChange();
+        Game().audioManager->PlayMagicSpell();
     }
 }
 

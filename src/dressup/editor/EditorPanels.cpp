@@ -152,6 +152,13 @@ void EditorPanels::FollowUndo() {
     }
 }
 
+void EditorPanels::FollowEffectChange() {
+    if (editor.featureCategoryShower->SelectedCategory() == Doll::CATEGORY_EFFECTS) {
+        MarkWornTile();
+        editor.featureButtonsContainer->ScrollToSelectedButton();
+    }
+}
+
 void EditorPanels::MarkWornTile() {
     SelectButtonsContainer& strip = *editor.featureButtonsContainer;
     const std::string& category = editor.featureCategoryShower->SelectedCategory();

@@ -34,6 +34,7 @@ public:
 
     // Makes the strips and the panels show what the doll wears once a step was taken back.
     void FollowUndo();
+    void FollowEffectChange();
 
 private:
     void MarkWornTile();
