@@ -22,6 +22,8 @@ public:
 
     // "05:07:09", as every countdown shows it. Whole days are left out, and a time that has passed reads as zero.
     static std::string Countdown(engine::TimeSpan left);
+    // The same with the days counted as hours: "26:03:04".
+    static std::string LongCountdown(engine::TimeSpan left);
 };
 
 }  // namespace core

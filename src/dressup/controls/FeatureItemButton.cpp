@@ -1,4 +1,5 @@
 #include "dressup/controls/FeatureItemButton.h"
+#include "core/utility/Time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,10 +63,6 @@ const progression::ItemTagInfo* DiaryTagOf(const core::FeatureItem& item) {
 }
 
 }  // namespace
-
-std::string DeliveryCountdown(engine::TimeSpan left) {
-    return fmt::format("{:02}:{:02}:{:02}", engine::TruncateToInt(left.TotalHours()), left.Minutes(), left.Seconds());
-}
 
 void FeatureItemButton::Configure(engine::Settings& settings) {
     SelectButton::Configure(settings);
@@ -258,7 +255,7 @@ void FeatureItemButton::SetArrived() {
 void FeatureItemButton::UpdateOncePerSecond() {
     const engine::TimeSpan left = _arrivalTime - engine::Clock::Now();
     if (left > engine::TimeSpan()) {
-        deliveryTimeLeftText->SetText(DeliveryCountdown(left));
+        deliveryTimeLeftText->SetText(core::Time::LongCountdown(left));
         return;
     }
     core::Game().updatablesOncePerSecond.Remove(this);

@@ -18,9 +18,6 @@ class TagView;
 
 namespace dressup {
 
-// "26:03:04" for a day, two hours, three minutes and four seconds.
-std::string DeliveryCountdown(engine::TimeSpan left);
-
 // An item's tile. Its badges say what a tap will cost or bring, and its picture can be dragged up onto the doll; a
 // drag in any other direction scrolls the strip. A tile is reused, so each new picture starts it afresh.
 //

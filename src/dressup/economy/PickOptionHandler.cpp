@@ -146,8 +146,8 @@ void PickOptionHandler::Order(FeatureItem& item) {
             return;
         }
         progression::StartDeliveryWindow& window = *Editor().startDeliveryWindow;
-        window.item = &item;
-        window.OnStartDelivery = [this](engine::DateTime arrival) { OnStartDelivery(arrival); };
+        window.SetItem(&item);
+        window.SetOnStartDelivery([this](engine::DateTime arrival) { OnStartDelivery(arrival); });
         window.StartDelivery();
     }
     if (DeliveryManager::isBeingDelivered(item.name)) {

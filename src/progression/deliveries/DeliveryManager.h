@@ -1,17 +1,50 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/game/Listeners.h"
-#include "engine/data/DateTime.h"
+#include "progression/deliveries/Delivery.h"
 
 namespace progression {
 
-// TODO
+// Brings the items that are ordered rather than bought. Running deliveries are kept in the preferences; one that
+// arrives joins the save's items and is marked as delivered until it is first worn. The static operations reach the
+// manager that was made last.
 class DeliveryManager final : public engine::Object, public core::IUpdatableOncePerSecond {
 public:
-    static bool DeliveryAvailable() { return true; }
-    static bool isBeingDelivered(std::string_view /*itemName*/) { return false; }
-    static engine::DateTime GetDeliveryTime(std::string_view /*itemName*/) { return {}; }
-    void UpdateOncePerSecond() override {}
+    static constexpr int MAX_DELIVERIES = 3;
+
+    DeliveryManager();
+
+    static bool DeliveryAvailable() { return GetActiveDeliveryCount() < MAX_DELIVERIES; }
+    // In seconds.
+    static int NextDeliveryDuration();
+    // The caller sees to the limit and to repeated orders.
+    static void StartDelivery(const std::string& name);
+    static void SaveDeliveries();
+
+    static std::vector<std::string> GetActiveDeliveryNames();
+    static int GetActiveDeliveryCount();
+    static bool isBeingDelivered(std::string_view name);
+    // The earliest date for an item that is not on its way.
+    static engine::DateTime GetDeliveryTime(std::string_view name);
+    // The item then arrives within a second.
+    static void SetDeliveryTimeToNow(std::string_view name);
+
+    void UpdateOncePerSecond() override;
+
+private:
+    static const Delivery* Find(std::string_view name);
+    void WithdrawNotifications(engine::DateTime now);
+    void Receive(const Delivery& delivery);
+    static void Announce(const std::vector<Delivery>& arrivedDeliveries);
+
+    static inline engine::Ref<DeliveryManager> _instance;
+
+    std::vector<Delivery> activeDeliveries;
+    int currentDeliveryDurationStep = 0;
 };
 
 }  // namespace progression

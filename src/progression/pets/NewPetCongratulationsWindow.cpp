@@ -1,7 +1,40 @@
 #include "progression/pets/NewPetCongratulationsWindow.h"
 
+#include "core/audio/AudioManager.h"
+#include "core/configuration/GameConfiguration.h"
+#include "core/game/GManager.h"
+#include "core/localization/LocalizableText.h"
+#include "engine/ui/Image.h"
+#include "progression/deliveries/ItemPicture.h"
+
 namespace progression {
 
 ENGINE_COMPONENT(NewPetCongratulationsWindow);
+
+void NewPetCongratulationsWindow::OnBind() {
+    BaseWindow::OnBind();
+    image = Require<engine::Image>("image");
+    text = Require<core::LocalizableText>("message");
+    okText = Require<core::LocalizableText>("okButton/label");
+}
+
+void NewPetCongratulationsWindow::_init() {
+    BaseWindow::_init();
+    OnClick("okButton", &BaseWindow::CloseButtonClick);
+}
+
+void NewPetCongratulationsWindow::Show(const engine::Sprite& sprite) {
+    if (sprite) {
+        image->SetSprite(sprite);
+        text->SetKey("key.new_pet_congratulation");
+        okText->SetKey("key.hooray");
+        core::Game().audioManager->PlayNewPet();
+    } else {
+        image->SetSprite(SmallPictureOf(core::Configuration().freeFirstPetName));
+        text->SetKey("key.get_a_pet");
+        okText->SetKey("key.ok");
+    }
+    BaseWindow::Show();
+}
 
 }  // namespace progression

@@ -1,14 +1,33 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
+#include "core/windows/BaseWindow.h"
+
+namespace engine {
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace core {
+class LocalizableText;
+}  // namespace core
 
 namespace progression {
 
-// TODO
-class NewPetCongratulationsWindow final : public engine::Component {
+// Greets a newly adopted pet, or invites a doll that has none to get one.
+class NewPetCongratulationsWindow final : public core::BaseWindow {
 public:
-    void Show(const engine::Sprite& /*picture*/) {}
+    // With the empty sprite it is the invitation.
+    void Show(const engine::Sprite& sprite);
+
+private:
+    using BaseWindow::Show;
+
+    void OnBind() override;
+    void _init() override;
+
+    engine::Ref<engine::Image> image;
+    engine::Ref<core::LocalizableText> text;
+    engine::Ref<core::LocalizableText> okText;
 };
 
 }  // namespace progression

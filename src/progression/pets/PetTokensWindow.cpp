@@ -1,7 +1,177 @@
 #include "progression/pets/PetTokensWindow.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "contests/weekly/ContestManager.h"
+#include "core/audio/AudioManager.h"
+#include "core/game/GManager.h"
+#include "core/utility/Time.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Clock.h"
+#include "engine/data/Preferences.h"
+#include "engine/ui/Text.h"
+#include "progression/pets/PermitVisualizationItem.h"
+#include "progression/pets/PetRules.h"
+#include "progression/pets/Tamagotchi.h"
+
 namespace progression {
 
+using core::Game;
+using engine::Clock;
+using engine::Preferences;
+
 ENGINE_COMPONENT(PetTokensWindow);
+
+namespace {
+
+constexpr std::string_view DELIVERY_DATE_KEY = "pet_token_delivery_date";
+constexpr int POOL = Tamagotchi::MAX_PET_TOKENS;
+
+int TokenCount() {
+    return Tamagotchi::occupiedTokens + std::clamp(Game().PetTokens(), 0, POOL);
+}
+
+void StoreDeliveryDate(std::string_view date) {
+    Preferences::SetString(DELIVERY_DATE_KEY, date);
+    Preferences::Save();
+}
+
+}  // namespace
+
+void PetTokensWindow::OnBind() {
+    BaseWindow::OnBind();
+    openButton = Game().cabinetInterface->Require<engine::Button>("petTokensButton");
+    deliveryAvailableIndicator = openButton->GetNode().Require("indicator");
+    tokenNumberText = Require<engine::Text>("tokenNumberText");
+    timerText = Require<engine::Text>("timerText");
+    getNowPriceText = Require<engine::Text>("getNowPriceText");
+    deliveryButton = Require("deliveryButton");
+    timerContainer = Require("timerContainer");
+    deliveryContainer = Require("deliveryContainer");
+    fullContainer = Require("fullContainer");
+    permitVisualizations = GetNode().GetAllInChildren<PermitVisualizationItem>();
+}
+
+void PetTokensWindow::OnCreate() {
+    openButton->onClick.Subscribe(this, [this] {
+        Game().audioManager->PlayPop();
+        Show();
+    });
+}
+
+void PetTokensWindow::_init() {
+    BaseWindow::_init();
+    OnClick("deliveryButton", &PetTokensWindow::OnStartDeliveryClick);
+    OnClick("getNowButton", &PetTokensWindow::OnGetNowClick);
+    OnClick("okButton", &BaseWindow::CloseButtonClick);
+
+    if (const auto arrival = engine::DateTime::Parse(Preferences::GetString(DELIVERY_DATE_KEY))) {
+        WatchDelivery(*arrival);
+    }
+    CheckIndicatorNeeded();
+}
+
+void PetTokensWindow::Show() {
+    Game().contestManager->ChooseClicked = false;
+    ReInit();
+    BaseWindow::Show();
+}
+
+void PetTokensWindow::ReInit() {
+    Game().dollEditorManager->CheckPetDolls();
+    ShowSlots();
+    CheckDeliveryAvailability();
+}
+
+void PetTokensWindow::CheckIndicatorNeeded() {
+    deliveryAvailableIndicator->SetActive(!activeDelivery && TokenCount() < POOL);
+}
+
+void PetTokensWindow::ShowSlots() {
+    const int tokens = TokenCount();
+    for (int i = 0; const auto& slot : permitVisualizations) {
+        if (i < tokens) {
+            slot->ShowActive();
+        } else {
+            slot->ShowPassive();
+        }
+        slot->ShowCheck(i < Tamagotchi::occupiedTokens);
+        slot->ShowDeliveryPossible(i == tokens && !activeDelivery);
+        slot->ShowDeliveryInProgress(i == tokens && activeDelivery);
+        ++i;
+    }
+}
+
+void PetTokensWindow::CheckDeliveryAvailability() {
+    const bool full = TokenCount() >= POOL;
+    if (full) {
+        Game().SetPetTokens(std::max(POOL - Tamagotchi::occupiedTokens, 0));
+        EndDelivery();
+    }
+    fullContainer->SetActive(full);
+    deliveryButton->SetActive(!full);
+    deliveryContainer->SetActive(!full && !activeDelivery);
+    timerContainer->SetActive(activeDelivery);
+    tokenNumberText->SetText(fmt::format("{}/{}", TokenCount(), POOL));
+
+    if (activeDelivery) {
+        const engine::TimeSpan left = dateTime - Clock::Now();
+        getNowPrice = TokenGetNowPrice(left);
+        getNowPriceText->SetText(std::to_string(getNowPrice));
+        timerText->SetText(core::Time::LongCountdown(left));
+    }
+}
+
+void PetTokensWindow::OnStartDeliveryClick() {
+    WatchDelivery(Clock::Now().AddSeconds(DELIVERY_DURATION));
+    StoreDeliveryDate(dateTime.ToString());
+    ReInit();
+    Game().audioManager->PlayDeliveryStarted();
+}
+
+void PetTokensWindow::OnGetNowClick() {
+    if (dateTime <= Clock::Now()) {
+        return;
+    }
+    if (Game().Money() < getNowPrice) {
+        Game().notEnoughMoneyWindow->Show();
+        return;
+    }
+    Game().SetMoney(Game().Money() - getNowPrice);
+    Game().audioManager->PlayCoin();
+    dateTime = Clock::Now();
+}
+
+void PetTokensWindow::UpdateOncePerSecond() {
+    const engine::TimeSpan left = dateTime - Clock::Now();
+    if (left <= engine::TimeSpan()) {
+        ReceiveToken();
+    } else if (!Hidden()) {
+        timerText->SetText(core::Time::LongCountdown(left));
+    }
+}
+
+void PetTokensWindow::WatchDelivery(engine::DateTime arrival) {
+    dateTime = arrival;
+    activeDelivery = true;
+    Game().updatablesOncePerSecond.Add(this);
+}
+
+void PetTokensWindow::EndDelivery() {
+    dateTime = engine::DateTime::Min();
+    activeDelivery = false;
+    Game().updatablesOncePerSecond.Remove(this);
+}
+
+void PetTokensWindow::ReceiveToken() {
+    EndDelivery();
+    Game().SetPetTokens(std::clamp(Game().PetTokens(), 0, POOL) + 1);
+    ReInit();
+    Game().Save();
+    StoreDeliveryDate("");
+    Game().audioManager->PlayDeliveryArrived();
+}
 
 }  // namespace progression

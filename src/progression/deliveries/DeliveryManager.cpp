@@ -1,0 +1,148 @@
+#include "progression/deliveries/DeliveryManager.h"
+
+#include <algorithm>
+
+#include "core/audio/AudioManager.h"
+#include "core/game/GManager.h"
+#include "core/logging/DebugLog.h"
+#include "core/notifications/NotificationManager.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Clock.h"
+#include "engine/data/Preferences.h"
+#include "progression/deliveries/AllActiveAndFinishedDeliveriesWindow.h"
+#include "progression/deliveries/DeliveryArrivedWindow.h"
+#include "progression/deliveries/ShowDeliveriesButton.h"
+
+namespace progression {
+
+using core::DebugLog;
+using core::Game;
+using core::NotificationManager;
+using engine::Clock;
+using engine::Preferences;
+
+namespace {
+
+constexpr std::string_view DELIVERIES_KEY = "deliveries";
+constexpr std::string_view STEP_KEY = "deliveryStep";
+constexpr int LAST_STEP = 9;
+constexpr int DELIVERY_SECONDS = 5;
+// A player who is in the game sees the arrival window, so the system's notification is withdrawn this much earlier.
+constexpr int WITHDRAWAL_SECONDS = 2;
+
+}  // namespace
+
+DeliveryManager::DeliveryManager() : currentDeliveryDurationStep(Preferences::GetInt(STEP_KEY)) {
+    _instance = this;
+    const std::string stored = Preferences::GetString(DELIVERIES_KEY);
+    DebugLog::Log("LoadDeliveries [" + stored + "]");
+    activeDeliveries = ReadDeliveries(stored);
+}
+
+int DeliveryManager::NextDeliveryDuration() {
+    int& step = _instance->currentDeliveryDurationStep;
+    step = std::min(step, LAST_STEP);
+    return DELIVERY_SECONDS;
+}
+
+void DeliveryManager::StartDelivery(const std::string& name) {
+    const int seconds = NextDeliveryDuration();
+    const int id = NotificationManager::SendNotification(core::ScheduledNotification::DELIVERY_ARRIVED, seconds);
+    _instance->activeDeliveries.push_back({name, Clock::Now().AddSeconds(seconds), id});
+    Preferences::SetInt(STEP_KEY, ++_instance->currentDeliveryDurationStep);
+    SaveDeliveries();
+
+    DebugLog::Log("StartDelivery " + name);
+    Game().audioManager->PlayDeliveryStarted();
+    Game().dollEditorManager->showDeliveriesButton->UpdateButton();
+}
+
+void DeliveryManager::SaveDeliveries() {
+    const std::string stored = WriteDeliveries(_instance->activeDeliveries);
+    Preferences::SetString(DELIVERIES_KEY, stored);
+    Preferences::Save();
+    DebugLog::Log("SaveDeliveries [" + stored + "]");
+}
+
+std::vector<std::string> DeliveryManager::GetActiveDeliveryNames() {
+    std::vector<std::string> names;
+    std::ranges::transform(_instance->activeDeliveries, std::back_inserter(names), &Delivery::name);
+    return names;
+}
+
+int DeliveryManager::GetActiveDeliveryCount() {
+    // The editor asks while the scene is built, before start-up has made the manager.
+    return _instance ? static_cast<int>(_instance->activeDeliveries.size()) : 0;
+}
+
+const Delivery* DeliveryManager::Find(std::string_view name) {
+    const auto& deliveries = _instance->activeDeliveries;
+    const auto found = std::ranges::find(deliveries, name, &Delivery::name);
+    return found == deliveries.end() ? nullptr : &*found;
+}
+
+bool DeliveryManager::isBeingDelivered(std::string_view name) {
+    return Find(name) != nullptr;
+}
+
+engine::DateTime DeliveryManager::GetDeliveryTime(std::string_view name) {
+    const Delivery* delivery = Find(name);
+    return delivery ? delivery->deliveryTime : engine::DateTime::Min();
+}
+
+void DeliveryManager::SetDeliveryTimeToNow(std::string_view name) {
+    for (Delivery& delivery : _instance->activeDeliveries) {
+        if (delivery.name == name) {
+            delivery.deliveryTime = Clock::Now();
+        }
+    }
+}
+
+void DeliveryManager::UpdateOncePerSecond() {
+    if (!Game().dollEditorManager->InitCategoriesFinished()) {
+        return;
+    }
+    const engine::DateTime now = Clock::Now();
+    WithdrawNotifications(now);
+
+    std::vector<Delivery> arrivedDeliveries;
+    std::ranges::copy_if(activeDeliveries, std::back_inserter(arrivedDeliveries),
+                         [now](const Delivery& delivery) { return delivery.deliveryTime <= now; });
+    if (arrivedDeliveries.empty()) {
+        return;
+    }
+    for (const Delivery& delivery : arrivedDeliveries) {
+        Receive(delivery);
+    }
+    // The orders are struck off last, so that no item is lost if the game ends in between.
+    Game().Save();
+    Game().dollEditorManager->SaveDeliveredItems();
+    SaveDeliveries();
+    Announce(arrivedDeliveries);
+}
+
+void DeliveryManager::WithdrawNotifications(engine::DateTime now) {
+    for (Delivery& delivery : activeDeliveries) {
+        if (delivery.notificationId >= 0 && now.AddSeconds(WITHDRAWAL_SECONDS) >= delivery.deliveryTime) {
+            NotificationManager::CancelNotification(std::exchange(delivery.notificationId, Delivery::NO_NOTIFICATION));
+        }
+    }
+}
+
+void DeliveryManager::Receive(const Delivery& delivery) {
+    DebugLog::Log("Add To gottenItems " + delivery.name);
+    Game().saveData.gottenItems.push_back(delivery.name);
+    Game().dollEditorManager->DeliveredItems.push_back(delivery.name);
+    std::erase(activeDeliveries, delivery);
+}
+
+void DeliveryManager::Announce(const std::vector<Delivery>& arrivedDeliveries) {
+    Game().deliveryArrivedWindow->Show(arrivedDeliveries);
+    if (auto& list = *Game().allActiveAndFinishedDevliveriesWindow; !list.Hidden()) {
+        list.RebuildRows();
+    }
+    Game().audioManager->PlayDeliveryArrived();
+    Game().dollEditorManager->showDeliveriesButton->UpdateButton();
+}
+
+}  // namespace progression

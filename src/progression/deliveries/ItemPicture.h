@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/Sprite.h"
+
+namespace progression {
+
+// The miniature of an item, or of its first variation. Empty for a name that has no picture.
+engine::Sprite SmallPictureOf(std::string_view itemName);
+
+}  // namespace progression
