@@ -1,4 +1,4 @@
-"""Runs pimbo-content over the built content: the miniatures of the built-in items, and the bundles of items.
+"""Runs pimbo-content over the built content: the built-in items' miniatures, the bundles of items and the sample dolls.
 
 Usage: python3 tools/content/packages.py PROGRAM CONTENT_FOLDER SOURCE_OF_THE_PROGRAM...
 """
@@ -15,6 +15,8 @@ from product import ContentError, Product, run, write_whole
 
 ITEM_BUNDLES = "bundles/items/"
 MINIATURE_SOURCES = ("catalogue/items/", "art/Elements/", "art/Backgrounds/")
+SAMPLES = "server/pimbo-dolls/contest/samples"
+SAMPLE_SOURCES = (*MINIATURE_SOURCES, "catalogue/categories", "art/Rig/", "layouts/tools/SampleStage", SAMPLES)
 
 
 def zip_of(files):
@@ -25,10 +27,10 @@ def zip_of(files):
     return archive.getvalue()
 
 
-def make_miniatures(program):
+def make_pictures(program, command, folder):
     with tempfile.TemporaryDirectory() as data:
-        run(program, "--data", data, "miniatures")
-        return zip_of({path.name: path for path in Path(data, "Resources/Mini").iterdir()})
+        run(program, "--data", data, command)
+        return zip_of({path.name: path for path in Path(data, folder).iterdir()})
 
 
 def make_bundle(program, folder):
@@ -46,8 +48,13 @@ def outputs(program, content, code):
         inputs = [f"{file}:{key}".encode() for file, key in sorted(manifest.items()) if file.startswith(prefixes)]
         return Product(name, code + inputs, make).read()
 
-    with zipfile.ZipFile(io.BytesIO(cached("miniatures", MINIATURE_SOURCES, lambda: make_miniatures(program)))) as made:
-        yield from ((f"art/Mini/{name}", made.read(name)) for name in made.namelist())
+    def pictures(command, sources, made_in, target):
+        archive = cached(command, sources, lambda: make_pictures(program, command, made_in))
+        with zipfile.ZipFile(io.BytesIO(archive)) as made:
+            return [(f"{target}/{name}", made.read(name)) for name in made.namelist()]
+
+    yield from pictures("miniatures", MINIATURE_SOURCES, "Resources/Mini", "art/Mini")
+    yield from pictures("samples", SAMPLE_SOURCES, "Samples", SAMPLES)
     for name in {file.split("/")[2] for file in manifest if file.startswith(ITEM_BUNDLES)}:
         folder = f"{ITEM_BUNDLES}{name}/"
         yield f"server/bundles/{name}", cached(name, folder, lambda: make_bundle(program, content / folder))
@@ -62,7 +69,7 @@ def main():
         files = {content / name: data for name, data in outputs(program, content, code)}
     except ContentError as error:
         sys.exit(f"content: {error}")
-    for stale in set(content.glob("art/Mini/*")) - files.keys():
+    for stale in {*content.glob("art/Mini/*"), *content.glob(f"{SAMPLES}/*")} - files.keys():
         stale.unlink()
     for path, data in files.items():
         if not path.exists() or path.read_bytes() != data:

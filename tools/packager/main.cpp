@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "SampleDolls.h"
 #include "core/configuration/GameConfigurator.h"
 #include "core/game/SceneLinks.h"
 #include "core/utility/JSON.h"
@@ -52,6 +53,7 @@ int main(int count, char** arguments) try {
     std::string name;
     line.add_option("--data", dataFolder, "The folder to work in")->required();
     line.add_subcommand("miniatures", "Renders the built-in items into DATA/Resources/Mini");
+    CLI::App* samples = line.add_subcommand("samples", "Renders the contest's sample dolls into DATA/Samples");
     CLI::App* package = line.add_subcommand(
         "package", "Completes the record and miniatures in DATA/BundledAssets/NAME, and prints the files to pack");
     package->add_option("name", name)->required();
@@ -66,6 +68,8 @@ int main(int count, char** arguments) try {
     const auto studio = engine::Template::Load("tools/studio").Instantiate();
     if (package->parsed()) {
         MakePackage(*studio->Require<dressup::UpdateMaker>(), dataFolder, name);
+    } else if (samples->parsed()) {
+        packager::MakeSampleDolls(studio->Require<core::GameConfigurator>()->configuration, dataFolder + "/Samples");
     } else {
         MakeMiniatures(*studio, dataFolder);
     }

@@ -92,11 +92,13 @@ struct ControlSprites {
     engine::Sprite toggleOn;
     engine::Sprite dollNameBG;
     engine::Sprite petNameBG;
+    engine::Sprite sendWithEffectButton;
+    engine::Sprite itemBadgeIcon;
 };
 BOOST_DESCRIBE_STRUCT(ControlSprites, (),
                       (windowBG, featureItemBg, borderDelivery, borderNew, borderSelect, crossPromoBG, sliderHandle,
                        activeTab, inactiveTab, dollPlaceLockfillArea, dollPlaceLockcheckMark, toggleOn, dollNameBG,
-                       petNameBG))
+                       petNameBG, sendWithEffectButton, itemBadgeIcon))
 
 struct IconSprites {
     engine::Sprite beautyBox;

@@ -1,0 +1,49 @@
+#include "contests/weekly/ContestMarks.h"
+
+#include <string>
+
+#include "engine/data/Preferences.h"
+
+namespace contests {
+namespace {
+
+using engine::Preferences;
+
+constexpr std::string_view LAST_VOTED_KEY = "last_voted_contest";
+
+std::string SentKey(int week) {
+    return "contestant_sent_" + std::to_string(week);
+}
+
+std::string RewardedKey(int week) {
+    return "contest_reward_got_" + std::to_string(week);
+}
+
+void Store(std::string_view key, int value) {
+    Preferences::SetInt(key, value);
+    Preferences::Save();
+}
+
+}  // namespace
+
+void ContestMarks::MarkSent(int week) {
+    Store(SentKey(week), 1);
+}
+
+void ContestMarks::MarkRewarded(int week) {
+    Store(RewardedKey(week), 1);
+}
+
+bool ContestMarks::IsRewardWaiting(int week) {
+    return Preferences::GetInt(SentKey(week)) == 1 && Preferences::GetInt(RewardedKey(week)) == 0;
+}
+
+void ContestMarks::MarkVoted(int week) {
+    Store(LAST_VOTED_KEY, week);
+}
+
+int ContestMarks::LastVotedWeek() {
+    return Preferences::GetInt(LAST_VOTED_KEY);
+}
+
+}  // namespace contests

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace contests {
+
+// What the player has done in each week of the contest, kept in the preferences. A mark is stored at once.
+class ContestMarks {
+public:
+    static void MarkSent(int week);
+    static void MarkRewarded(int week);
+    // A doll was sent in that week, and her prize has not been paid.
+    static bool IsRewardWaiting(int week);
+
+    static void MarkVoted(int week);
+    static int LastVotedWeek();
+};
+
+}  // namespace contests

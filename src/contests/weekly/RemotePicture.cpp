@@ -1,0 +1,65 @@
+#include "contests/weekly/RemotePicture.h"
+
+#include "core/web/MonoTextureLoader.h"
+#include "engine/ui/Image.h"
+
+namespace contests {
+
+ENGINE_COMPONENT(RemotePicture);
+
+void RemotePicture::OnBind() {
+    portraitImage = Require<engine::Image>("portraitImage");
+    loadingImage = Require("loadingImage");
+}
+
+void RemotePicture::Load(const std::string& address, core::CachingStrategy caching) {
+    Clear();
+    url = address;
+    strategy = caching;
+    if (url.empty()) return;
+    core::MonoTextureLoader::HoldTexture(url);
+    Request();
+}
+
+void RemotePicture::Show(engine::Sprite sprite) {
+    Release();
+    Present(std::move(sprite));
+}
+
+void RemotePicture::Clear() {
+    Show({});
+}
+
+void RemotePicture::Retry() {
+    if (failed) Request();
+}
+
+bool RemotePicture::IsLoaded() const {
+    return static_cast<bool>(portraitImage->GetSprite());
+}
+
+void RemotePicture::Request() {
+    failed = false;
+    const auto onLoaded = [this, wanted = url](const engine::Texture& texture) {
+        if (wanted != url) return;
+        engine::Sprite sprite(texture);
+        sprite.SetName(url);
+        Present(std::move(sprite));
+    };
+    const auto onError = [this, wanted = url] { failed = failed || wanted == url; };
+    core::MonoTextureLoader::Load(this, url, onLoaded, strategy, onError);
+}
+
+void RemotePicture::Present(engine::Sprite sprite) {
+    portraitImage->SetSprite(std::move(sprite));
+    portraitImage->SetActive(IsLoaded());
+    loadingImage->SetActive(!IsLoaded());
+}
+
+void RemotePicture::Release() {
+    if (!url.empty()) core::MonoTextureLoader::UnholdTexture(url);
+    url.clear();
+    failed = false;
+}
+
+}  // namespace contests

@@ -1,0 +1,108 @@
+#include "server/contest/ContestLedger.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "server/contest/Digest.h"
+
+namespace server {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ContestLedger::Entry, userId, picture, effectKey)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ContestLedger::Vote, voterId, candidateId, plus)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ContestLedger::Week, entries, votes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ContestLedger::Balance, coins, diamonds)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* LEDGER_FILE = "ledger.json";
+
+void Replace(const fs::path& file, std::string_view bytes) {
+    fs::create_directories(file.parent_path());
+    const fs::path draft = file.string() + ".new";
+    std::ofstream stream(draft, std::ios::binary);
+    stream << bytes;
+    stream.close();
+    if (!stream) throw std::runtime_error("Cannot write " + draft.string());
+    fs::rename(draft, file);
+}
+
+}  // namespace
+
+ContestLedger::ContestLedger(fs::path folder) : folder(std::move(folder)) {
+    const fs::path file = this->folder / LEDGER_FILE;
+    if (!fs::exists(file)) return;
+    try {
+        const auto stored = nlohmann::json::parse(std::ifstream(file));
+        stored.at("weeks").get_to(weeks);
+        stored.at("balances").get_to(balances);
+    } catch (const nlohmann::json::exception& error) {
+        fmt::print(stderr, "Local server: the contest starts afresh: {}\n", error.what());
+        fs::rename(file, file.string() + ".damaged");
+    }
+}
+
+ContestLedger::Week ContestLedger::Of(int week) const {
+    const auto found = weeks.find(week);
+    return found == weeks.end() ? Week() : found->second;
+}
+
+std::string ContestLedger::Enter(int week, const std::string& userId, std::string_view png,
+                                 const std::string& effectKey) {
+    const Entry entry{userId, Md5(png) + ".png", effectKey};
+    Replace(PictureFolder() / entry.picture, png);
+    std::vector<Entry>& entries = Change(week).entries;
+    if (const auto earlier = std::ranges::find(entries, userId, &Entry::userId); earlier != entries.end()) {
+        *earlier = entry;
+    } else {
+        entries.push_back(entry);
+    }
+    Store();
+    DeleteUnusedPictures();
+    return entry.picture;
+}
+
+void ContestLedger::AddVote(int week, Vote vote) {
+    Change(week).votes.push_back(std::move(vote));
+    Store();
+}
+
+bool ContestLedger::RemoveVote(int week, const Vote& vote) {
+    std::vector<Vote>& votes = Change(week).votes;
+    const auto found = std::ranges::find(votes, vote);
+    if (found == votes.end()) return false;
+    votes.erase(found);
+    Store();
+    return true;
+}
+
+void ContestLedger::SetBalance(const std::string& userId, Balance balance) {
+    balances[userId] = balance;
+    Store();
+}
+
+ContestLedger::Week& ContestLedger::Change(int week) {
+    weeks.erase(weeks.begin(), weeks.lower_bound(week - 1));
+    return weeks[week];
+}
+
+void ContestLedger::Store() const {
+    Replace(folder / LEDGER_FILE, nlohmann::json{{"weeks", weeks}, {"balances", balances}}.dump());
+}
+
+void ContestLedger::DeleteUnusedPictures() const {
+    std::set<std::string> used;
+    for (const auto& [number, week] : weeks) {
+        for (const Entry& entry : week.entries) used.insert(entry.picture);
+    }
+    for (const auto& file : fs::directory_iterator(PictureFolder())) {
+        if (!used.contains(file.path().filename())) fs::remove(file);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,107 @@
+#include "server/contest/ContestEndpoint.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "server/contest/Digest.h"
+#include "support/TempFolder.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+using Form = std::map<std::string, std::string>;
+
+constexpr std::int64_t MONDAY = 100 * WEEK + 4 * DAY;
+const std::string SAMPLE = "app_" + Md5("Ann");
+
+class ContestEndpointTest : public testing::Test {
+protected:
+    ContestEndpointTest() {
+        fs::create_directories(site.documents / "pimbo-dolls/contest");
+        fs::create_directories(root / "settings");
+        std::ofstream(root / "settings/build.json") << R"({"packageNameCrossPlatform":"app","contestSalt":"salt"})";
+        std::ofstream(site.documents / "pimbo-dolls/contest/samples.json") << R"({"dolls":[{"name":"Ann"}]})";
+    }
+
+    Response Post(int type, Form form = {}) {
+        Request request{.method = "POST", .path = "/pimbo-dolls/contest/script2.php"};
+        form.merge(Form{{"request_type", std::to_string(type)}, {"user_id", "me"}});
+        for (const auto& [name, value] : form) request.fields[name].content = value;
+        return *contest->Handle(request);
+    }
+
+    Response Upload(Form form = {}) {
+        form.merge(Form{{"image_data", png}, {"code", Md5("salt200200200200200200200200200200")}});
+        return Post(2, form);
+    }
+
+    int SampleScore() {
+        const std::string status = Post(1).body;
+        return std::stoi(status.substr(status.find("Ann.png,") + 8));
+    }
+
+    TempFolder folder;
+    fs::path root = folder.Path();
+    std::int64_t now = MONDAY;
+    Site site{root / "server", root / "state", "http://here", [this] { return now; }};
+    std::optional<ContestEndpoint> contest{site};
+    std::string png = "\x89PNG\r\n\x1a\n" + std::string(200, '\xC8');
+};
+
+TEST_F(ContestEndpointTest, WeeksAndPhasesFollowTheClock) {
+    EXPECT_THAT(Post(0).body,
+                HasSubstr("number=100|contest-status=0|time-next-status=345600|time-next-status2=604800"));
+    now += WEEK - 1;
+    EXPECT_THAT(Post(0).body, HasSubstr("number=100|contest-status=1|time-next-status=1|time-next-status2=345601"));
+    now += 1;
+    EXPECT_THAT(Post(0).body, HasSubstr("number=101|contest-status=0"));
+}
+
+TEST_F(ContestEndpointTest, KeepsADollAcrossRestartsUntilSheHasPlaced) {
+    const std::string path = "/pimbo-dolls/contest/pictures/" + Md5(png) + ".png";
+    EXPECT_EQ(Upload({{"effect_key", "stars"}}).body, "saved_image=http://here" + path);
+    contest.emplace(site);
+    EXPECT_THAT(Post(1).body, HasSubstr("my-picture-url=http://here" + path + "|my-effect-key=stars"));
+    EXPECT_EQ(contest->Handle({.method = "GET", .path = path})->body, png);
+    EXPECT_FALSE(contest->Handle({.method = "GET", .path = "/pimbo-dolls/contest/pictures/../ledger.json"}));
+
+    now += WEEK;
+    EXPECT_THAT(Post(1).body, testing::ContainsRegex("my-picture-url=\\|.*contestants=\\|winners=.*me,http://here"));
+}
+
+TEST_F(ContestEndpointTest, RefusesUploadsThatAreUnsignedOversizedOrMalformed) {
+    const std::pair<Form, int> cases[]{
+        {{{"code", Md5("guess")}}, 403},
+        {{{"image_data", png + std::string(ContestEndpoint::LARGEST_PICTURE_BYTES, 'x')}}, 413},
+        {{{"image_data", png.substr(0, 109)}}, 400},
+        {{{"image_data", std::string(200, '\xC8')}}, 400},
+        {{{"user_id", "../me"}}, 400},
+        {{{"effect_key", "a|banned=1"}}, 400},
+    };
+    for (const auto& [form, status] : cases) EXPECT_EQ(Upload(form).status, status) << form.begin()->first;
+    EXPECT_THAT(Post(1).body, Not(HasSubstr("pictures/")));
+}
+
+TEST_F(ContestEndpointTest, CountsVotesOnlyWhileTheVotingRuns) {
+    const Form sample{{"candidate_id", SAMPLE}};
+    EXPECT_EQ(Post(3, sample).body, "vote=rejected");
+    now += ContestCalendar::SUBMISSION_LENGTH;
+    const int before = SampleScore();
+
+    EXPECT_EQ(Post(4, sample).body, "vote=accepted");
+    EXPECT_EQ(SampleScore(), before - 1);
+    EXPECT_EQ(Post(3, sample).body, "prev-vote=cancelled|vote=accepted");
+    EXPECT_EQ(SampleScore(), before + 1);
+    EXPECT_THAT(Post(1).body, HasSubstr("likes=" + SAMPLE + ",1|"));
+    EXPECT_EQ(Post(3, {{"candidate_id", SAMPLE}, {"cancel", "1"}}).body, "vote=cancelled");
+    EXPECT_EQ(Post(3, {{"candidate_id", "nobody"}}).body, "vote=rejected");
+    EXPECT_EQ(SampleScore(), before);
+}
+
+}  // namespace
+}  // namespace server
