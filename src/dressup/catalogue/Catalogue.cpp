@@ -26,6 +26,10 @@ void AddOnce(std::vector<std::string>& list, const std::string& entry) {
 
 }  // namespace
 
+std::string FirstVariation(const FeatureItem& item) {
+    return item.variations.empty() ? std::string() : item.variations.front();
+}
+
 FeatureCategory* Catalogue::GetFeatureCategory(std::string_view id) const {
     return FirstOf(featureCategories, [id](const FeatureCategory& category) { return category.id == id; });
 }

@@ -14,6 +14,9 @@ struct UpdatesData;
 
 namespace dressup {
 
+// The variation that stands for an item until another is chosen; empty when it has none.
+std::string FirstVariation(const core::FeatureItem& item);
+
 // All that a doll can wear. The first match of a lookup wins, and the items of bundles come before the built-in ones.
 // Entries are never removed, so the pointers that it hands out (null for none) stay good.
 class Catalogue {

@@ -67,7 +67,7 @@ void CatalogueBuilder::AddBundle(const std::shared_ptr<engine::Bundle>& bundle) 
     const bool isNew = Holds(Game().updatesAfterFirstTime, engine::ToLower(content->name));
     DebugLog::LogFormat("ContentUpdate Exists: {0} afterFirstRun:{1}", content->name, isNew ? "True" : "False");
     for (const auto& item : content->items) {
-        // A start-up that is retried brings the same bundle again.
+        // Two bundles may bring the same item, and one tap must clear its mark.
         if (isNew && !engine::Preferences::HasKey(item->name + "_shown") && !Holds(editor.NewItems, item->name)) {
             editor.AddToNew(item->name);
             lastNewItem = item.get();

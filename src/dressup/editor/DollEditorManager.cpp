@@ -203,7 +203,13 @@ Sprite DollEditorManager::GetSpriteByName(std::string_view name, bool bg, bool m
         const auto effect = Game().dollEffectsLoader->GetDollEffectInfo(core::ItemIdOf(name));
         return effect ? effect->miniatureIcon : Sprite();
     }
-    return parts->sprites.Find(name, bg || category == Doll::CATEGORY_BACKGROUND, mini);
+    bg = bg || category == Doll::CATEGORY_BACKGROUND;
+    if (Sprite sprite = parts->sprites.Find(name, bg, mini)) {
+        return sprite;
+    }
+    // An item with variations need not have a picture of its own.
+    const FeatureItem* item = GetFeatureItem(name);
+    return item ? parts->sprites.Find(core::WithVariation(name, FirstVariation(*item)), bg, mini) : Sprite();
 }
 
 void DollEditorManager::SaveDeliveredItems() const {

@@ -8,7 +8,7 @@ namespace {
 
 MiniatureMaker MakerFor(DollEditorManager& editor) {
     return {core::Game().miniatureRenderCamera.Get(),
-            [&editor](const std::string& name) { return editor.GetSpriteByName(name, name.starts_with("bg_")); }};
+            [&editor](const std::string& name) { return editor.GetSpriteByName(name); }};
 }
 
 }  // namespace

@@ -33,10 +33,6 @@ bool Holds(const std::vector<std::string>& list, const std::string& entry) {
     return std::ranges::find(list, entry) != list.end();
 }
 
-std::string FirstVariation(const FeatureItem& item) {
-    return item.variations.empty() ? std::string() : item.variations.front();
-}
-
 }  // namespace
 
 void Dresser::Select(const std::string& category, const std::string& id, bool tapped, bool recorded) {

@@ -27,7 +27,7 @@ Entry PictureEntry(const ItemInPlayerInventory& prize, DollEditorManager& editor
         core::DebugLog::LogError("The catalogue does not hold the prize " + prize.name);
         return nullptr;
     }
-    const std::string picture = core::WithVariation(item->name, item->variations.empty() ? "" : item->variations[0]);
+    const std::string picture = core::WithVariation(item->name, FirstVariation(*item));
     return std::make_shared<SpriteEventRewardInWindowInfo>(prize.name, editor.GetSpriteByName(picture, false, true));
 }
 

@@ -34,9 +34,15 @@ std::optional<std::vector<std::string>> UpdateMaker::FileNames() const {
     return files;
 }
 
-void UpdateMaker::Fill(std::optional<core::FeatureItemColoring> defaultColoring) {
+bool UpdateMaker::HasRecord() const {
     if (!contentUpdate) {
         DebugLog::LogError("No contentUpdate set");
+    }
+    return contentUpdate != nullptr;
+}
+
+void UpdateMaker::Fill(std::optional<core::FeatureItemColoring> defaultColoring) {
+    if (!HasRecord()) {
         return;
     }
     DebugLog::Log("dataPath: " + dataFolder);
@@ -77,6 +83,9 @@ std::optional<std::vector<std::string>> UpdateMaker::GetAssetNames() const {
 }
 
 void UpdateMaker::InitUpdateMakerRuntime() {
+    if (!HasRecord()) {
+        return;
+    }
     for (const auto& category : contentUpdate->categories) {
         const std::string file = "/" + core::CategoryButtonName(category->id) + ".png";
         category->buttonSprite = LoadSprite(ContentFolder() + file);
@@ -137,6 +146,9 @@ engine::Sprite UpdateMaker::GetSprite(std::string_view name) const {
 }
 
 void UpdateMaker::GenerateMiniatures() {
+    if (!HasRecord()) {
+        return;
+    }
     InitUpdateMakerRuntime();
     const MiniatureMaker maker(core::SceneLinks().miniatureRenderCamera.Get(),
                                [this](const std::string& name) { return GetSprite(name); });

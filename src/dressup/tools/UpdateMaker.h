@@ -47,6 +47,8 @@ public:
     bool Loaded = false;
 
 private:
+    // Logs an error when there is none.
+    bool HasRecord() const;
     void Fill(std::optional<core::FeatureItemColoring> defaultColoring);
     std::optional<std::vector<std::string>> FileNames() const;
     std::string AssetPath(const std::string& name) const;

@@ -1,8 +1,11 @@
 #include "core/records/FeatureCategory.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/economy/PlayerInventory.h"
 #include "engine/assets/Bundle.h"
+#include "engine/assets/Resources.h"
 #include "engine/data/Preferences.h"
+#include "engine/data/Strings.h"
 #include "support/ZipOf.h"
 #include "support/game/EditorTest.h"
 
@@ -18,13 +21,39 @@ void AddBundle(const std::map<std::string, std::string>& files) {
     core::Game().dollEditorManager->AddBundle(engine::Bundle::FromBytes(ZipOf(files), "bundle"));
 }
 
+// Also those that are not out yet.
+void AddServedBundles() {
+    std::set<std::string> names;
+    for (const std::string& file : engine::Resources::List("bundles/items")) {
+        names.insert(engine::Split(file, '/').at(2));
+    }
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        const auto before = core::Game().dollEditorManager->featureItems.size();
+        core::Game().dollEditorManager->AddBundle(
+            engine::Bundle::FromBytes(engine::Resources::Read("server/bundles/" + name), name));
+        EXPECT_GT(core::Game().dollEditorManager->featureItems.size(), before) << name << " brings no item";
+    }
+}
+
 TEST_F(CatalogueTest, EveryItemHasItsPicturesAndEveryRuleItsTarget) {
+    AddServedBundles();
     for (const auto& item : Editor().featureItems) {
         SCOPED_TRACE(item->name);
+        EXPECT_EQ(item->name, core::ItemName(item->category, item->id));
+        EXPECT_THAT(item->name, testing::MatchesRegex("[^A-Z_]+_[^A-Z_]+"));
         EXPECT_TRUE(Editor().GetFeatureCategory(item->category));
-        EXPECT_TRUE(!item->variations.empty() || Editor().GetSpriteByName(item->name));
+
+        std::vector<std::string> pictures{item->name};
         for (const std::string& variation : item->variations) {
-            EXPECT_TRUE(Editor().GetSpriteByName(core::WithVariation(item->name, variation)));
+            pictures.push_back(core::WithVariation(item->name, variation));
+        }
+        for (const std::string& name : pictures) {
+            EXPECT_TRUE(Editor().GetSpriteByName(name)) << name;
+            const engine::Sprite miniature = Editor().GetSpriteByName(name, false, true);
+            EXPECT_TRUE(miniature) << name;
+            // The full picture that stands in for a missing miniature has neither the item's layers nor its tint.
+            EXPECT_TRUE(item->additionalItems.empty() || miniature.Name().ends_with("_mini")) << name;
         }
         for (const core::FeatureItem& layer : item->additionalItems) {
             EXPECT_TRUE(Editor().GetSpriteByName(layer.name)) << layer.name;
@@ -33,7 +62,46 @@ TEST_F(CatalogueTest, EveryItemHasItsPicturesAndEveryRuleItsTarget) {
             EXPECT_TRUE(Editor().IsItemAvailableToPick(Editor().GetFeatureItem(name)))
                 << name << " would come for free";
         }
+        for (const std::string& id : item->incompatibleCategories) {
+            EXPECT_TRUE(Editor().GetFeatureCategory(id)) << id;
+        }
     }
+}
+
+TEST_F(CatalogueTest, GoalsAndPrizesArePickedOnlyFromWhatSuitsThem) {
+    using Access = core::FeatureItemAccessType;
+    using Names = std::set<std::string>;
+    const std::pair<const char*, Access> stock[] = {
+        {"09_a", Access::Diamonds}, {"09_b", Access::Premium},  {"09_c", Access::NonConsumablePurchase},
+        {"10_a", Access::Free},     {"p01_a", Access::Free},    {"p01_b", Access::NonConsumablePurchase},
+        {"p04_a", Access::Free},    {"p04_b", Access::Premium}, {"f01_a", Access::Premium}};
+    const auto shipped = std::exchange(Editor().featureItems, {});
+    for (const auto& [name, access] : stock) {
+        auto& item = *Editor().featureItems.emplace_back(std::make_shared<core::FeatureItem>());
+        item.name = name;
+        item.category = core::CategoryOf(name);
+        item.accessType = access;
+    }
+    const auto picks = [](auto picker, auto... arguments) {
+        Names names;
+        for (int i = 0; i < 100; ++i) {
+            const core::FeatureItem* item = std::invoke(picker, Editor(), arguments...);
+            names.insert(item ? item->name : "nothing");
+        }
+        return names;
+    };
+    using Pickers = dressup::DollEditorManager;
+    EXPECT_EQ(picks(&Pickers::GetRandomFood, false), Names{"nothing"});
+    EXPECT_EQ(picks(&Pickers::GetRandomFood, true), Names{"f01_a"});
+    EXPECT_EQ(picks(&Pickers::GetRandomClothItem, false, std::vector<std::string>{"09"}), (Names{"09_a", "09_b"}));
+    EXPECT_EQ(picks(&Pickers::GetRandomPetClothItem, false), Names{"p04_a"});
+    EXPECT_EQ(picks(&Pickers::GetRandomPetClothItem, true), (Names{"p04_a", "p04_b"}));
+    EXPECT_EQ(picks(&Pickers::GetRandomPet, true), Names{"p01_a"});
+
+    dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory("09_b"));
+    EXPECT_EQ(picks(&Pickers::GetRandomItemOfLockType, Access::Premium, false), (Names{"p04_b", "f01_a"}));
+    EXPECT_EQ(picks(&Pickers::GetRandomItemOfLockType, Access::Premium, true), (Names{"09_b", "p04_b", "f01_a"}));
+    Editor().featureItems = shipped;
 }
 
 TEST_F(CatalogueTest, TheLastBundleGivesTheItemAndTheFirstItsPicture) {

@@ -96,6 +96,21 @@ TEST_F(DressingTest, EachPetRemembersItsOwnClothes) {
     EXPECT_EQ(Record().GetValueByCategory("p02"), "");
 }
 
+TEST_F(DressingTest, AVariationGlittersAndOwnsLikeItsItem) {
+    Wear("14_003_v_2");
+    EXPECT_TRUE(Shows("glitter_14"));
+    Wear("14_none");
+    EXPECT_FALSE(Shows("glitter_14"));
+
+    Editor().GetFeatureCategory("12")->requiredCategories = {"09"};
+    Editor().Link();
+    Wear("09_006_v_2");
+    Wear("12_004_v_3");
+    EXPECT_THAT(Record().GetAdditionsByName("09_006"), testing::ElementsAre("12_004_v_3"));
+    Wear("12_none");
+    EXPECT_THAT(Record().GetAdditionsByName("09_006"), testing::IsEmpty());
+}
+
 TEST_F(DressingTest, CategoriesMayRequireEachOtherOrWhatNobodyOwns) {
     Editor().GetFeatureCategory("16")->requiredCategories = {"17", "f01"};
     Editor().GetFeatureCategory("17")->requiredCategories = {"16"};
