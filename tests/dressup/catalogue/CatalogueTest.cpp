@@ -53,7 +53,9 @@ TEST_F(CatalogueTest, EveryItemHasItsPicturesAndEveryRuleItsTarget) {
             const engine::Sprite miniature = Editor().GetSpriteByName(name, false, true);
             EXPECT_TRUE(miniature) << name;
             // The full picture that stands in for a missing miniature has neither the item's layers nor its tint.
-            EXPECT_TRUE(item->additionalItems.empty() || miniature.Name().ends_with("_mini")) << name;
+            EXPECT_TRUE(item->additionalItems.empty() || item->dontGenerateMiniature ||
+                        miniature.Name().ends_with("_mini"))
+                << name;
         }
         for (const core::FeatureItem& layer : item->additionalItems) {
             EXPECT_TRUE(Editor().GetSpriteByName(layer.name)) << layer.name;
