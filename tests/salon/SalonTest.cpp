@@ -1,12 +1,16 @@
+#include <boost/mp11/algorithm.hpp>
 #include <filesystem>
 
 #include "core/game/GManager.h"
 #include "drive/Target.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/data/Json.h"
 #include "engine/data/Random.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "salon/BeautyCareInitializer.h"
 #include "salon/Bus.h"
 #include "salon/ScreenChanger.h"
@@ -24,8 +28,12 @@ namespace {
 constexpr int START_COINS = 50;
 constexpr int PRIZE = 50;
 
+engine::Template LayoutOf(std::string_view json) {
+    return engine::Template::FromJson(engine::Json::Parse(json, "layout"));
+}
+
 engine::Template BrokenSlot() {
-    return engine::Template::FromJson(engine::Json::Parse(R"({"SlotOnTable": {}})", "slot"));
+    return LayoutOf(R"({"SlotOnTable": {}})");
 }
 
 class SalonTest : public GameTest {
@@ -33,6 +41,7 @@ protected:
     void Step(const std::string& name) { Play("include " + STEPS + name + ".play"); }
 
     void OpenEditor() {
+        Step("no-diary-prizes");
         Step("start");
         Step("open-doll");
     }
@@ -79,6 +88,74 @@ TEST_P(SalonOnEveryPhone, CanBeFinished) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SalonOnEveryPhone,
                          testing::Values(Phone{432, 2}, Phone{432, 3}, Phone{540, 4}, Phone{720, 5}));
+
+TEST_F(SalonTest, CanBeFinishedThoughTheWindowIsResizedUnderTheFinger) {
+    EnterAtScreen(0);
+    Play("press cottonOnTable\naim SalonDoll/noseBridge");
+    engine::Screen::Resize(324, 720);
+    Play("move by:-100,300");
+    const Vec2 inHand = engine::Camera::Main()->WorldToScreen(Vec2(Find("cottonActive")->Position()));
+    EXPECT_LT(engine::Distance(inHand, engine::Input::PointerPosition()), 2);
+    Play("release\nwait 1");
+    Step("salon-clean");
+    engine::Screen::Resize(900, 1200);
+    Step("salon-eyes");
+    Play("press brushOnTable\naim SalonDoll/forehead\nrelease\nwait 1");
+    engine::Screen::Resize(432, 960);
+    Step("salon-mask");
+    Play("until-reachable DollEditorInterface/doneButton");
+    EXPECT_EQ(core::Game().Money(), START_COINS + PRIZE);
+}
+
+TEST_F(SalonTest, NothingOfTheEditorShowsDuringARunAndAllOfItComesBack) {
+    OpenEditor();
+    Play("scroll-to categoryStrip/btn_ef\ntap categoryStrip/btn_ef\ntap itemStrip/ef_butterflies");
+    Play("tap petTab\ntap itemStrip/p01_001\ntap NewPetCongratulationsWindow/okButton\nwait 2");
+    Enter();
+    Play("wait 2");
+    const auto expectInSalon = [](const auto& pictures) {
+        for (const auto& picture : pictures) {
+            const Node& node = picture->GetNode();
+            EXPECT_TRUE(!node.ActiveInHierarchy() || node.Path().find("SalonRoom") != std::string::npos) << node.Path();
+        }
+    };
+    expectInSalon(engine::Scene::Root().GetAllInChildren<engine::SpriteRenderer>());
+    expectInSalon(engine::Scene::Root().GetAllInChildren<engine::Image>());
+    Play("expect-count dollEffects/butterflies 0");
+    Leave();
+    Play("expect-count dollEffects/butterflies 1\nexpect cloudImageHunger petMood3\ntap btnDiary");
+    Play("expect DiaryTasksWindow");
+}
+
+// Any error in the log fails a test. These spots are so wide that one may fill a cheek.
+TEST_F(SalonTest, SpotsOverlapOnlyWhenNoAreaHasRoom) {
+    OpenEditor();
+    AcneCreatorData& spots = Settings().acneCreatorData;
+    spots.acne = LayoutOf(R"({"name": "acne", "SpriteRenderer": {}, "Acne": {"boxAreaSize": [0.55, 0.55]}})");
+    spots.minCountOfAcne = spots.maxCountOfAcne;
+    for (int visit = 0; visit < 6; ++visit) {
+        Enter();
+        Play(fmt::format("expect-count SalonDoll/acne {}", spots.maxCountOfAcne));
+        Leave();
+    }
+
+    spots.minCountOfAcne = spots.maxCountOfAcne = 20;
+    Play("allow-errors 'Exceeded maximum attempts to find position'");
+    Enter();
+    Play("wait 0.5\nexpect-count SalonDoll/acne 20\nexpect-error Exceeded");
+}
+
+TEST_F(SalonTest, ARunThatEndsWithTheShowerInHandTurnsItOffAndFreesTheNextDrag) {
+    EnterAtScreen(2);
+    const auto sounds = engine::Scene::Root().Require("SalonRoom")->Require<engine::AudioSource>("sounds");
+    Play("press showerOnTable\naim SalonDoll/forehead\nwait 3");
+    EXPECT_TRUE(sounds->IsPlaying());
+    Tell(&IBeautyCareInitializer::OnDone);
+    Play("move by:20,20\nrelease");
+    Enter();
+    EXPECT_FALSE(sounds->IsPlaying());
+    Play("treat cottonOnTable SalonDoll/dirt*");
+}
 
 TEST_F(SalonTest, LeavingInAFightOrASlideLeavesNothingBehindAndPaysNothing) {
     OpenEditor();
@@ -129,6 +206,13 @@ TEST_F(SalonTest, AFailedStartLeavesTheEditorAndTheNextOneWorks) {
     Play("wait 1\nexpect-count SalonDoll 1\nexpect-count cottonOnTable 1\ntreat cottonOnTable SalonDoll/dirt*");
     Leave();
     EXPECT_EQ(engine::Scene::NodeCount(), nodes);
+}
+
+TEST_F(SalonTest, TheAtlasHasAPictureForEveryToolName) {
+    OpenEditor();
+    Enter();
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<DollSerializationNamesInTools>>(
+        [](auto tool) { EXPECT_NO_THROW(TexturesHandler::GetSprite(tool.name)) << tool.name; });
 }
 
 TEST_F(SalonTest, AMissingBundleFailsTheLoad) {

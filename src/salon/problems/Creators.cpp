@@ -33,24 +33,29 @@ Routine AcneCreator::CreateSomethingBadOnFace() {
     data.Coliders = Ask(&Registry::Areas).at(typeid(AcneArea));
     BadOnFaceList placed;
     for (int left = Random::Range(data.minCountOfAcne, data.maxCountOfAcne + 1); left > 0; --left) {
-        const Ref<engine::BoxCollider> box = Random::Pick(data.Coliders)->BoxCollider2D();
-        const Ref<Acne> acne = EntityCreator::CreateEntity<Acne>(data.acne, &box->GetNode());
-        acne->GetNode().SetPosition(FindFreePosition(*box, placed));
+        const Place place = FindFreePlace(placed);
+        const Ref<Acne> acne = EntityCreator::CreateEntity<Acne>(data.acne, &place.box->GetNode());
+        acne->GetNode().SetPosition(place.position);
         placed.emplace_back(acne);
         co_await engine::NextFrame();  // In which the new spot measures itself.
     }
     Tell(&Registry::OnCreateInAreaBadOnFace, typeid(AcneArea));
 }
 
-Vec2 AcneCreator::FindFreePosition(const engine::BoxCollider& box, const BadOnFaceList& placed) {
-    for (int attempt = 1; attempt < MAX_ATTEMPTS; ++attempt) {
-        const Vec2 point = RandomizePosInBoxColider2D(box);
-        if (std::ranges::none_of(placed, [point](const auto& acne) { return acne && acne->InArea(point); })) {
-            return point;
+AcneCreator::Place AcneCreator::FindFreePlace(const BadOnFaceList& placed) {
+    Random::Shuffle(data.Coliders);
+    for (const auto& area : data.Coliders) {
+        const Ref<engine::BoxCollider> box = area->BoxCollider2D();
+        for (int attempt = 1; attempt < MAX_ATTEMPTS; ++attempt) {
+            const Vec2 point = RandomizePosInBoxColider2D(*box);
+            if (std::ranges::none_of(placed, [point](const auto& acne) { return acne && acne->InArea(point); })) {
+                return {box, point};
+            }
         }
     }
+    const Ref<engine::BoxCollider> box = Random::Pick(data.Coliders)->BoxCollider2D();
     engine::LogError("Exceeded maximum attempts to find position");
-    return RandomizePosInBoxColider2D(box);
+    return {box, RandomizePosInBoxColider2D(*box)};
 }
 
 Routine DirtCreator::CreateSomethingBadOnFace() {

@@ -19,14 +19,20 @@ protected:
     static Vec2 RandomizePosInBoxColider2D(const engine::BoxCollider& box);
 };
 
-// A random number of spots, one a frame, kept apart where there is room.
+// A random number of spots, one a frame, kept apart. A spot for which its area has no room tries the others, so there
+// is always room on a doll with as many separate areas as spots.
 class AcneCreator final : public SomethingBadOnFaceCreator {
 public:
     explicit AcneCreator(AcneCreatorData data) : data(std::move(data)) {}
     Routine CreateSomethingBadOnFace() override;
 
 private:
-    static Vec2 FindFreePosition(const engine::BoxCollider& box, const BadOnFaceList& placed);
+    struct Place {
+        Ref<engine::BoxCollider> box;
+        Vec2 position;
+    };
+
+    Place FindFreePlace(const BadOnFaceList& placed);
 
     AcneCreatorData data;
 };
