@@ -46,7 +46,7 @@ protected:
 // The effect behind the doll in the editor.
 class DollEffectViewInGame final : public SkeletalDollEffectView {};
 
-// The effect on the doll's picture in the contest's send window.
+// The same for a doll's picture in a window.
 class DollEffectViewInSendContestantWindow final : public SkeletalDollEffectView {
 public:
     void Delete() { DeleteCurrentEffect(); }

@@ -68,7 +68,6 @@ TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
     OpenDoll();
     const std::vector<std::string> ids = Loader().EffectsIdsSequence();
     ASSERT_THAT(ids, testing::Contains("fairydust"));
-    const std::string bare = Editor().CreateDollScreenshot().png;
     const auto stage = Editor().GetNode().Require("dollEffects");
     for (const std::string& id : ids) {
         Play("tap buttonChangeCurrentEffect\nexpect effectMiniature " + id + "Icon");
@@ -76,13 +75,20 @@ TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
         ASSERT_EQ(stage->ChildCount(), 1);
         EXPECT_TRUE(stage->Require<engine::SkeletonAnimation>(id)->IsPlaying());
     }
-    EXPECT_TRUE(Editor().CreateDollScreenshot().png == bare) << "the contest plays the effect over the picture itself";
     EXPECT_EQ(EffectsManager()->GetNextEffectId(ids.back(), false), ids.front());
     EXPECT_EQ(EffectsManager()->GetNextEffectInfo(ids.back()), nullptr);
 
     Play("tap buttonChangeCurrentEffect\nexpect effectMiniature iconWand");
     EXPECT_EQ(Editor().DollDataEditingRightNow().effectId, "");
     EXPECT_EQ(stage->ChildCount(), 0);
+}
+
+// The contest plays the effect over that picture.
+TEST_F(DollEffectsTest, TheDollsPictureLeavesTheEffectOut) {
+    OpenDoll();
+    const std::string bare = Editor().CreateDollScreenshot().png;
+    EffectsManager()->ChangeEffect(Editor().DollDataEditingRightNow(), "rainbow");
+    EXPECT_TRUE(Editor().CreateDollScreenshot().png == bare);
 }
 
 TEST_F(DollEffectsTest, OnlyEnabledViewsFollowAChange) {

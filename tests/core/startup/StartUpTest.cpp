@@ -119,7 +119,7 @@ TEST_F(StartUpTest, ARaisedVersionIsFetchedAndThenStored) {
 
 TEST_F(StartUpTest, AnOldCopyStandsInForTheServerAndKeepsItsVersion) {
     CacheRainbowParty(0);
-    Server().Override().Fail("/bundles/*");
+    Server().Override().Fail("/bundles/rainbowparty");
     Start();
     EXPECT_EQ(ItemsNamed("09_101"), 1);
     EXPECT_EQ(Preferences::GetInt("rainbowparty_version"), 0);

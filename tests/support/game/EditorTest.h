@@ -11,6 +11,7 @@ protected:
     void SetUp() override {
         Play(
             "until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton\nuntil-gone AgeQuestionWindow");
+        Play("skip-challenge");
         OpenDoll();
     }
 
