@@ -67,7 +67,8 @@ void ColorPickTool::Prepare(const std::string& category, engine::Color firstColo
     Init();
     _category = category;
     SetColorWithoutNotify(firstColor);
-    ShowPartButtons();
+    // The editor counts the parts of the item that was tapped last, which says nothing about the skin.
+    ShowPartButtons(Doll::IsSkin(_category) ? 1 : colorableItemNumber);
     Editor().UpdateTempUndoDollData();
 }
 
@@ -87,10 +88,7 @@ void ColorPickTool::ResetMinScroll() {
 void ColorPickTool::SetCategory(const std::string& category, bool sendTaskComplete) {
     if (sendTaskComplete && !_category.empty()) SendColorChangeToDairyManager();
     _category = category;
-    if (ActiveSelf()) {
-        colorableItemNumber = static_cast<int>(Editor().GetElementColors(_category).size());
-        ShowPartButtons();
-    }
+    if (ActiveSelf()) ShowPartButtons(WornPartCount());
 }
 
 void ColorPickTool::SendColorChangeToDairyManager() {
@@ -98,18 +96,18 @@ void ColorPickTool::SendColorChangeToDairyManager() {
                                                       Editor().GetElementColors(_category));
 }
 
-// The editor counts the parts of the item that was tapped last, which says nothing about the skin.
-int ColorPickTool::PartCount() const {
-    return Doll::IsSkin(_category) ? 1 : colorableItemNumber;
+int ColorPickTool::WornPartCount() const {
+    return static_cast<int>(Editor().GetElementColors(_category).size());
 }
 
 // The parts take the last buttons of the row.
-void ColorPickTool::ShowPartButtons() {
+void ColorPickTool::ShowPartButtons(int count) {
+    partCount = count;
     selectedButtonIndex = 0;
     selectedButton = nullptr;
-    int part = PartCount() - static_cast<int>(selectColorableElementButtons.size());
+    int part = partCount - static_cast<int>(selectColorableElementButtons.size());
     for (const auto& button : selectColorableElementButtons) {
-        const bool shown = PartCount() > 1 && part >= 0;
+        const bool shown = partCount > 1 && part >= 0;
         button->SetActive(shown);
         button->Deselect();
         if (shown && part == 0) {
@@ -128,7 +126,7 @@ void ColorPickTool::OnSelectColorableElementButtonClick(engine::Ref<SelectButton
     selectedButton = button;
 
     const auto fromEnd = selectColorableElementButtons.end() - std::ranges::find(selectColorableElementButtons, button);
-    selectedButtonIndex = PartCount() - static_cast<int>(fromEnd);
+    selectedButtonIndex = partCount - static_cast<int>(fromEnd);
     core::DebugLog::LogFormat("SelectColorableElement: {}", selectedButtonIndex);
     SetColor(Editor().GetSelectedElementColor(_category, selectedButtonIndex));
 }
@@ -144,9 +142,11 @@ void ColorPickTool::SetColor(engine::Color value) {
 }
 
 void ColorPickTool::ResetSelectedColor() {
+    // The undo may have brought back another item.
+    if (WornPartCount() != partCount) ShowPartButtons(WornPartCount());
     const engine::Color partColor = Editor().GetSelectedElementColor(_category, selectedButtonIndex);
     core::DebugLog::Log("ResetSelectedColor " + partColor.ToHexRgba());
-    SetColorWithoutNotify(selectedButtonIndex == 0 ? Editor().GetElementColor(_category) : partColor);
+    SetColorWithoutNotify(partCount == 0 ? Editor().GetElementColor(_category) : partColor);
     Editor().UpdateTempUndoDollData();
 }
 
@@ -196,6 +196,8 @@ void ColorPickTool::ShowChosenColor() {
 void ColorPickTool::ColorSliderDown() {
     core::DebugLog::Log("ColorSliderDown");
     Editor().UpdateUndoDollData();
+    // The doll may have changed under the open panel, and undoing the drag must not take that back too.
+    Editor().UpdateTempUndoDollData();
 }
 
 void ColorPickTool::ColorSliderUp() {

@@ -46,8 +46,8 @@ private:
     void _init() override;
     void OnCloseClick() override;
 
-    int PartCount() const;
-    void ShowPartButtons();
+    int WornPartCount() const;
+    void ShowPartButtons(int count);
     void OnSelectColorableElementButtonClick(engine::Ref<SelectButton> button);
 
     void SetColorWithoutNotify(engine::Color value);
@@ -69,7 +69,8 @@ private:
 
     engine::Color color;
     std::string _category;
-    int colorableItemNumber = 0;
+    int colorableItemNumber = 0;  // Of the item in the strip, on which the panel opens.
+    int partCount = 0;            // Of what is being coloured now.
     int selectedButtonIndex = 0;
 };
 

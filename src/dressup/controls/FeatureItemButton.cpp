@@ -13,6 +13,7 @@
 #include "core/records/ItemNames.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "dressup/editor/EventRewards.h"
 #include "engine/async/Tween.h"
 #include "engine/data/Clock.h"
 #include "engine/scene/Settings.h"
@@ -49,11 +50,7 @@ bool IsFreeFirstPet(const core::FeatureItem& item) {
 }
 
 const progression::ItemTagInfo* EventTagOf(const core::FeatureItem& item) {
-    const events::GameEventRules* event = core::Game().gameEventApiBridge->GetCurrentEventInfo();
-    if (!event) return nullptr;
-    const auto required = event->Rules.find(events::EventTaskType::DressUpWithTag);
-    if (required == event->Rules.end()) return nullptr;
-    const auto tag = std::ranges::find_first_of(item.tags, required->second);
+    const auto tag = std::ranges::find_first_of(item.tags, CurrentEventTags());
     return tag == item.tags.end() ? nullptr : core::Game().tagsManager->GetTagInfo(*tag);
 }
 

@@ -29,16 +29,8 @@ void MyTab::OnBind() {
     icon = Require<engine::Image>("icon");
     if (const auto node = GetNode().Find("editIcon")) editIcon = node->Get<engine::Image>();
     if (const auto node = GetNode().Find("inputField")) inputField = node->Get<engine::CanvasGroup>();
-    placeholder = GetNode().Find("placeholder");
-    texts = GetNode().GetAllInChildren<engine::Text>();
-    if (!texts.empty()) activeColors = {texts.front()->Color(), texts.front()->OutlineColor()};
-}
-
-void MyTab::OnLayout() {
-    if (!placeholder) return;
-    const bool named = texts.front()->ActiveSelf();
-    placeholder->SetActive(!named);
-    if (editIcon) editIcon->SetActive(named);
+    caption = GetNode().GetInChildren<engine::Text>();
+    if (caption) activeColors = {caption->Color(), caption->OutlineColor()};
 }
 
 void MyTab::SetActive(bool active) {
@@ -47,10 +39,10 @@ void MyTab::SetActive(bool active) {
     icon->GetNode().SetLocalScale(active ? 1 : NON_ACTIVE_ICON_SCALE);
     if (editIcon) editIcon->SetEnabled(active);
     if (inputField) inputField->SetInteractable(active);
-    const CaptionColors& colors = active ? activeColors : nonActiveColors;
-    for (const auto& text : texts) {
-        text->SetColor(colors.fill.WithAlpha(text->Alpha()));
-        text->SetOutlineColor(colors.outline);
+    if (caption) {
+        const CaptionColors& colors = active ? activeColors : nonActiveColors;
+        caption->SetColor(colors.fill.WithAlpha(caption->Alpha()));
+        caption->SetOutlineColor(colors.outline);
     }
 }
 
@@ -58,7 +50,7 @@ void MyTab::SetBlocked(bool value) {
     blocked = value;
     const float alpha = blocked ? BLOCKED_ALPHA : 1;
     icon->SetColor(engine::Color::WHITE.WithAlpha(alpha));
-    for (const auto& text : texts) text->SetAlpha(alpha);
+    if (caption) caption->SetAlpha(alpha);
 }
 
 void MyTab::OnPointerClick(const engine::PointerEvent& /*event*/) {

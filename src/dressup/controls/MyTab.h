@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/async/Event.h"
 #include "engine/data/Color.h"
@@ -18,9 +17,9 @@ namespace dressup {
 
 // One header of a TabPanel.
 //
-// Its layout has "activeTab", "nonActiveTab" and an "icon". Optional are "editIcon", "inputField" (a canvas group
-// around the caption) and a later text "placeholder", which stands in while the caption is hidden.
-// Settings: "tabName", and the texts' "nonActiveColor" and "nonActiveOutlineColor".
+// Its layout has "activeTab", "nonActiveTab" and an "icon". Optional are "editIcon", a text as its caption, and
+// "inputField", a canvas group around that text.
+// Settings: "tabName", and the caption's "nonActiveColor" and "nonActiveOutlineColor".
 class MyTab final : public engine::Component, public engine::IPointerClickHandler {
 public:
     std::string tabName = "tab";
@@ -42,15 +41,13 @@ private:
 
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
-    void OnLayout() override;
 
     engine::Ref<engine::Node> activeTab;
     engine::Ref<engine::Node> nonActiveTab;
     engine::Ref<engine::Image> icon;
     engine::Ref<engine::Image> editIcon;
     engine::Ref<engine::CanvasGroup> inputField;
-    engine::Ref<engine::Node> placeholder;
-    std::vector<engine::Ref<engine::Text>> texts;  // The caption comes first.
+    engine::Ref<engine::Text> caption;
     CaptionColors activeColors;
     CaptionColors nonActiveColors;
     bool blocked = false;

@@ -2,6 +2,7 @@
 
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
+#include "dressup/editor/EventRewards.h"
 #include "engine/scene/Settings.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "progression/tags/ItemTagsManager.h"
@@ -77,16 +78,12 @@ engine::Routine DoneButtonContainer::Animate() {
 }
 
 bool DoneButtonContainer::PrepareTag() {
-    const events::GameEventRules* event = Game().gameEventApiBridge->GetCurrentEventInfo();
-    if (!event) {
+    if (!Game().gameEventApiBridge->GetCurrentEventInfo()) {
         core::DebugLog::LogError("Event is unActive");
         return false;
     }
-    const auto tagIds = event->Rules.find(events::EventTaskType::DressUpWithTag);
-    if (tagIds == event->Rules.end() || tagIds->second.empty()) {
-        return false;
-    }
-    const progression::ItemTagInfo* tag = Game().tagsManager->GetTagInfo(tagIds->second.front());
+    const std::vector<std::string> tagIds = CurrentEventTags();
+    const progression::ItemTagInfo* tag = tagIds.empty() ? nullptr : Game().tagsManager->GetTagInfo(tagIds.front());
     if (!tag) {
         return false;
     }

@@ -3,11 +3,13 @@
 #include "contests/weekly/ContestManager.h"
 #include "contests/weekly/SendDollToContestWindow.h"
 #include "core/game/GManager.h"
+#include "core/records/DollData.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "dressup/cabinet/CabinetScrollView.h"
 #include "dressup/cabinet/DollPlace.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/cabinet/PlaceRules.h"
+#include "progression/pets/Tamagotchi.h"
 #include "support/game/CabinetGameTest.h"
 
 namespace dressup {
@@ -110,6 +112,19 @@ TEST_F(CabinetTest, DeletingADollLeavesTheOthersAndTheSoundAlone) {
             expect-json game/save.json /dolls/1/id 0)");
     EXPECT_FALSE(Game().noSound);
     EXPECT_EQ(Game().cabinetManager->GetDollPlaceNumber(), 4);
+}
+
+TEST_F(CabinetTest, APetHoldsOneTokenHoweverOftenItsPlaceIsRefreshedAndNoneOnceDeleted) {
+    ReachCabinetWithDolls({0, 1});
+    DollPlace& place = *Game().cabinetManager->DollPlaces()[1];
+    place.DollData->SetDefaultPet();
+    place.UpdateDoll();
+    place.UpdateDoll();
+    EXPECT_EQ(progression::Tamagotchi::occupiedTokens, 1);
+
+    Play("expect place1/petNamePanel\nhold place1/dollPreview 0.7\ntap place1/deleteButton\ntap InfoWindow/okButton");
+    Play("expect-gone place1/petNamePanel");
+    EXPECT_EQ(progression::Tamagotchi::occupiedTokens, 0);
 }
 
 TEST_F(CabinetTest, WhileTheContestAsksForADollATapPicksHerOnce) {

@@ -133,6 +133,42 @@ TEST_F(EditorControlsTest, EachPartTakesItsOwnColourAndUndoTakesBackAWholeSlider
     EXPECT_EQ(Editor().colorPickTool->Color().ToHexRgb(), "FF4D77");
 }
 
+TEST_F(EditorControlsTest, ThePartButtonsFollowWhatIsBeingColoured) {
+    Choose("btn_09");
+    Choose("colorPickButton");
+    Play("expect part2\ntap Doll/Element_02\nexpect-gone part2");
+    Choose("ColorPickTool/closeButton");
+    Choose("colorPickButton");
+    Play("expect part2");
+    Choose("ColorPickTool/closeButton");
+
+    Choose("btn_10");
+    Choose("10_003");
+    Choose("10_001");
+    Choose("colorPickButton");
+    Play("expect part2\ntap UndoButton\nexpect-gone part2");
+}
+
+TEST_F(EditorControlsTest, UndoingASliderDragKeepsTheHairThatWasPaintedBeforeIt) {
+    Choose("btn_09");
+    Choose("colorPickButton");
+    Choose("palette/swatch10");
+    Play("tap Doll/Element_02\ndrag hueSlider@0.2,0.5 hueSlider@0.3,0.5\ntap UndoButton");
+    EXPECT_EQ(Editor().GetElementColor("02").ToHexRgb(), "22CCFF");
+}
+
+TEST_F(EditorControlsTest, AnItemWithASingleVariationOpensNoOtherItemsPanel) {
+    core::FeatureItem& stockings = *Editor().GetFeatureItem("12_004");
+    stockings.variations.resize(1);
+    stockings.coloring = core::FeatureItemColoring::Palette;
+    Choose("btn_09");
+    Choose("09_006");
+    Choose("btn_12");
+    Choose("12_004");
+    Choose("colorPickButton");
+    Play("expect ColorPickTool\nexpect-gone FeatureVariationsShower");
+}
+
 TEST_F(EditorControlsTest, MovingTheHueOfWhiteShowsThatHue) {
     Choose("btn_09");
     Choose("colorPickButton");
@@ -151,10 +187,12 @@ TEST_F(EditorControlsTest, TheSkinKeepsItsColourWhenThePanelOpensAfterATwoPartDr
     EXPECT_FALSE(IsVisible("part1"));
 }
 
-TEST_F(EditorControlsTest, TheFoodTabStaysShutWithoutAPet) {
+TEST_F(EditorControlsTest, WithoutAPetThereIsNoNameToEditAndNoFood) {
     Choose("petTab");
+    Play("expect petNameText Pet\nexpect-gone petTab/editIcon");
     EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
     Choose("foodTab");
+    Play("expect NewPetCongratulationsWindow");
     EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
 }
 
