@@ -7,21 +7,16 @@
 #include "dressup/controls/TabPanel.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
-#include "support/game/GameTest.h"
+#include "support/game/CabinetGameTest.h"
 
 namespace {
 
 // The editor, open on the first doll, who wears the two-coloured dress 09_001.
-class EditorControlsTest : public GameTest {
+class EditorControlsTest : public CabinetGameTest {
 protected:
     void SetUp() override {
-        Play(R"(
-            until-reachable AgeQuestionWindow/noButton
-            tap AgeQuestionWindow/noButton
-            until-reachable place0/dollPreview
-            tap place0/dollPreview
-            until-reachable btn_02
-        )");
+        ReachQuietCabinet();
+        Play("until-reachable place0/dollPreview\ntap place0/dollPreview\nuntil-reachable btn_02");
     }
 
     static dressup::DollEditorManager& Editor() { return *core::Game().dollEditorManager; }

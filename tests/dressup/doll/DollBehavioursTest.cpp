@@ -43,7 +43,7 @@ TEST_F(DollBehavioursTest, ASquashSparesWhatMustNotSwellAndEndsAtRestEvenOnAMove
 }
 
 TEST_F(DollBehavioursTest, OnlyALastingMoveOfAnElementReachesTheCatalogue) {
-    ReachCabinet();
+    ReachQuietCabinet();
     Play("tap place0/dollPreview\nwait 1");
     const auto dress = Game().dollEditorManager->GetElementByCategory("09");
     const core::FeatureItem& item = *Game().dollEditorManager->GetFeatureItem("09_001");
@@ -61,7 +61,7 @@ TEST_F(DollBehavioursTest, OnlyALastingMoveOfAnElementReachesTheCatalogue) {
 }
 
 TEST_F(DollBehavioursTest, ADraggedDollHoldsTheEditorOpenAndSnapsBack) {
-    ReachCabinet();
+    ReachQuietCabinet();
     Play("tap place0/dollPreview\nwait 0.1");
     const auto doll = Find("DollEditor/Doll");
     const Vec3 rest = doll->Position();

@@ -12,7 +12,7 @@ using core::Game;
 class MoneyPanelTest : public CabinetGameTest {
 protected:
     void SetUp() override {
-        ReachCabinet();
+        ReachQuietCabinet();
         coins = Find("moneyText")->Get<engine::Text>();
     }
 

@@ -16,7 +16,7 @@ using core::Game;
 using ItemWindowsTest = CabinetGameTest;
 
 TEST_F(ItemWindowsTest, ANewItemWithoutAPictureIsStillAnnouncedAndNotByALongerName) {
-    ReachCabinet();
+    ReachQuietCabinet();
     Play("tap place0/dollPreview");
     core::FeatureItem item;
     item.name = "09_00";  // The doll wears 09_001.

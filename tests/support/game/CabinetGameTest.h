@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/game/GManager.h"
+#include "engine/data/Clock.h"
 #include "support/game/GameTest.h"
 
 // The game, played up to the cabinet.
@@ -10,7 +12,17 @@ class CabinetGameTest : public GameTest {
 protected:
     void ReachCabinet() { Play("until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton"); }
 
-    // The same, from a save that holds plain dolls with these ids.
+    // The same, but neither the diary's random tasks nor the day's challenge will pay or open a window.
+    void ReachQuietCabinet() {
+        const std::string nothing = R"({"coins":0,"diamonds":0})";
+        Play(R"(server answer /config/diary.json '{"simpleDiaryTaskPrise":)" + nothing +
+             R"(,"diaryTaskWithProgressPrise":)" + nothing + R"(,"diaryTaskWithPreviewPrise":)" + nothing +
+             R"(,"diaryTaskWithTagPrise":)" + nothing + "}'");
+        ReachCabinet();
+        core::Game().saveData.lastGottenDailyChallengeRewardTime = engine::Clock::Now().ToString();
+    }
+
+    // Up to the cabinet from a save that holds plain dolls with these ids.
     void ReachCabinetWithDolls(const std::vector<int>& ids) {
         std::string dolls;
         for (const int id : ids) {
