@@ -22,7 +22,8 @@ using engine::Picture;
 namespace {
 
 constexpr int PREVIEW_SIDE = 512;
-constexpr float PHOTO_LIFT = 0.6F;  // The doll stands above the middle of the screen.
+constexpr float PHOTO_LIFT = 0.6F;        // The doll stands above the middle of the screen.
+constexpr float PREVIEW_HEADROOM = 0.2F;  // What the preview shows above the tallest hat.
 constexpr float PHOTO_ASPECT = 4.0F / 3;
 constexpr float PHOTO_SCREEN_SHARE = 0.8F;
 
@@ -48,7 +49,7 @@ Picture RenderPhoto(const engine::Camera& camera, const engine::Camera& previewC
     engine::Node& tripod = camera.GetNode();
     const engine::Vec3 rest = tripod.Position();
     const float top = rest.y + camera.OrthographicSize() * static_cast<float>(photoHeight) / static_cast<float>(height);
-    const float lift = std::max(PHOTO_LIFT, previewCamera.VisibleRect().Max().y - top);
+    const float lift = std::max(PHOTO_LIFT, previewCamera.VisibleRect().Max().y - PREVIEW_HEADROOM - top);
 
     tripod.SetPosition(rest + engine::Vec3(0, lift, 0));
     const Picture screen = camera.Render(width, height);

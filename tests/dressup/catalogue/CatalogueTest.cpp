@@ -2,8 +2,10 @@
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
 #include "dressup/economy/PlayerInventory.h"
+#include "dressup/tools/UpdateMaker.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/data/Files.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
 #include "support/ZipOf.h"
@@ -104,6 +106,31 @@ TEST_F(CatalogueTest, GoalsAndPrizesArePickedOnlyFromWhatSuitsThem) {
     EXPECT_EQ(picks(&Pickers::GetRandomItemOfLockType, Access::Premium, false), (Names{"p04_b", "f01_a"}));
     EXPECT_EQ(picks(&Pickers::GetRandomItemOfLockType, Access::Premium, true), (Names{"09_b", "p04_b", "f01_a"}));
     Editor().featureItems = shipped;
+}
+
+TEST_F(CatalogueTest, APackageBeingMadeListsItsFilesAndShowsInTheEditor) {
+    dressup::UpdateMaker& maker = *core::Game().updateMaker;
+    ExpectError("No contentUpdate set");
+    maker.GenerateMiniatures();
+
+    maker.dataFolder = engine::Files::Home();
+    maker.contentUpdate = std::make_shared<core::ContentUpdate>(core::ContentUpdate{"draft", {}, {}});
+    EXPECT_FALSE(maker.GetAssetNames());
+    engine::Files::Replace(maker.ContentFolder() + "/09_015.png", Png(300));
+    engine::Files::Replace(maker.ContentFolder() + "/sketch.jpg", "");
+    maker.FillWithData(core::FeatureItemColoring::Own);
+    maker.GenerateMiniatures();
+    EXPECT_THAT(maker.GetAssetNames().value(),
+                testing::UnorderedElementsAre("Assets/BundledAssets/draft/09_015.png",
+                                              "Assets/BundledAssets/draft/09_015_mini.png"));
+
+    maker.InitUpdateMakerRuntime();
+    maker.IsActive = true;
+    EXPECT_EQ(Editor().GetSpriteByName("09_015").Size().x, 300);
+    EXPECT_EQ(Editor().GetSpriteByName("09_015", false, true).Size().x, 120);
+    OpenCategory("09");
+    TapTile("09_015");
+    EXPECT_EQ(Shown("09"), "09_015") << "It costs diamonds only in the game";
 }
 
 TEST_F(CatalogueTest, TheLastBundleGivesTheItemAndTheFirstItsPicture) {

@@ -1,3 +1,4 @@
+#include "core/notifications/NotificationManager.h"
 #include "core/records/AdditionalDollData.h"
 #include "core/records/FeatureItem.h"
 #include "core/save/DollPreviews.h"
@@ -89,6 +90,37 @@ TEST_F(EditingFlowTest, OnlyAChoiceOfVariationsOpensTheirPanel) {
     TapTile("09_006");
     Play("tap colorPickButton\nwait 1\nexpect ColorPickTool\nexpect-gone FeatureVariationsShower");
     Play("tap doneButton\nwait 1\nexpect-gone ColorPickTool\nexpect DollEditorInterface");
+}
+
+TEST_F(EditingFlowTest, ATapOnTheDollOpensWhatItHitsOrPaintsIt) {
+    const std::string tapSkirt = "tap 270,500\nwait 0.5";
+    Game().SetFrozen(true);
+    Play(tapSkirt);
+    EXPECT_EQ(Editor().featureButtonsContainer->SelectedButtonName(), "02_001");
+    Game().SetFrozen(false);
+    Play(tapSkirt + "\nexpect itemStrip/09_001");
+
+    Editor().ShowItemInList(Editor().GetFeatureItem("02_018"));
+    Play("wait 1\nexpect itemStrip/02_018\ntap colorPickButton\nwait 1\n" + tapSkirt);
+    EXPECT_EQ(Record().GetColorByName("09_001").ToHexRgb(), Editor().GetElementColor("02").ToHexRgb());
+}
+
+TEST_F(EditingFlowTest, APetIsRemindedOfOnlyForTheHungerStillAhead) {
+    using Reminder = core::ScheduledNotification;
+    const auto reminders = [] {
+        std::vector<int> types;
+        for (const Reminder& reminder : core::NotificationManager::scheduledNotifications) {
+            if (reminder.param1 == "0") {
+                types.push_back(reminder.type);
+            }
+        }
+        return types;
+    };
+    Wear("p01_001");
+    EXPECT_THAT(reminders(), testing::ElementsAre(Reminder::PET_WANTS_TO_EAT_2, Reminder::PET_WANTS_TO_EAT_3));
+    Editor().FeedPet(*Editor().GetFeatureItem("f01_008"));
+    EXPECT_THAT(reminders(), testing::ElementsAre(Reminder::PET_WANTS_TO_EAT_1, Reminder::PET_WANTS_TO_EAT_2,
+                                                  Reminder::PET_WANTS_TO_EAT_3));
 }
 
 TEST_F(EditingFlowTest, TidyingStartsFromThreePiecesAndTheSalonRestsAfterItsReward) {
