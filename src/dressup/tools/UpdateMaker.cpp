@@ -36,7 +36,7 @@ std::optional<std::vector<std::string>> UpdateMaker::FileNames() const {
 
 bool UpdateMaker::HasRecord() const {
     if (!contentUpdate) {
-        DebugLog::LogError("No contentUpdate set");
+        engine::LogError("No contentUpdate set");
     }
     return contentUpdate != nullptr;
 }
