@@ -4,6 +4,8 @@
 #include "core/save/SaveFile.h"
 #include "support/game/StartedGameTest.h"
 
+#include <atomic>
+
 namespace {
 
 using namespace core;
@@ -90,6 +92,27 @@ TEST_F(SaveTest, AFailedWriteIsLoggedAndTheGameGoesOn) {
     Start();
     Play("expect-error save.json");
     EXPECT_EQ(Game().Money(), 50);
+}
+
+TEST_F(SaveTest, BalancesAreReportedAtMostEveryFiveSecondsAndADroppedReportStaysDropped) {
+    const auto reports = std::make_shared<std::atomic<int>>();
+    Server().Override().Answer("/pimbo-dolls/contest/*", [reports](const server::Request& request) {
+        *reports += request.Field("coins") && request.Field("diamonds") ? 1 : 0;
+        return std::nullopt;
+    });
+    Start();
+    Play("wait 6");
+    *reports = 0;
+    Game().SetPetTokens(1);
+    Play("wait 0.5");
+    EXPECT_EQ(*reports, 0);
+    Game().SetMoney(70);
+    Game().SetDiamonds(9);
+    Play("wait 6");
+    EXPECT_EQ(*reports, 1);
+    Game().SetDiamonds(9);
+    Play("wait 0.5");
+    EXPECT_EQ(*reports, 2);
 }
 
 TEST_F(SaveTest, RemovingADollTakesItsPreviewAndStopsItsPetsHunger) {

@@ -1,11 +1,16 @@
+#include "contests/effects/DollEffectsLoader.h"
 #include "core/configuration/ApplicationExternalSettings.h"
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "core/notifications/NotificationManager.h"
+#include "core/records/FeatureCategory.h"
 #include "core/records/FeatureItem.h"
 #include "core/version/GameVersionManager.h"
 #include "core/version/UpdateRequiredWindow.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/net/Http.h"
 #include "platform/IConsentPlatform.h"
 #include "platform/Services.h"
+#include "progression/tags/ItemTagsManager.h"
 #include "support/game/StartedGameTest.h"
 
 namespace {
@@ -50,9 +55,43 @@ TEST_F(StartUpTest, ARetryCompletesStartUpAndDoublesNothing) {
 
     const auto& items = Game().dollEditorManager->featureItems;
     for (const auto& item : items) EXPECT_EQ(ItemsNamed(item->name), 1) << item->name;
+    const auto& categories = Game().dollEditorManager->featureCategories;
+    for (const auto& category : categories) {
+        EXPECT_EQ(std::ranges::count(categories, category->id, &FeatureCategory::id), 1) << category->id;
+    }
     EXPECT_EQ(ItemsNamed("09_101"), 1);
     EXPECT_THAT(FindItem(items, "05_001")->tags, ElementsAre("star"));
     EXPECT_TRUE(Game().FirstRun);
+}
+
+TEST_F(StartUpTest, ARetryWhileOtherDownloadsAreUnderWayLosesNoneOfThem) {
+    Play(R"(server fail /config/updates.json
+            server stall /bundles/*
+            until-reachable InfoWindow/okButton
+            wait 1
+            server restore /config/updates.json
+            tap InfoWindow/okButton
+            wait 1
+            server restore)");
+    Start();
+    Play("wait 1");
+    EXPECT_TRUE(Game().dollEffectsLoader->DollEffectsLoaded());
+    EXPECT_GT(Game().dollEffectsLoader->EffectsIdsSequence().size(), 1U);
+    for (const std::string& id : Game().dollEffectsLoader->EffectsIdsSequence()) {
+        EXPECT_EQ(ItemsNamed("ef_" + id), 1) << id;
+    }
+    EXPECT_THAT(Game().tagsManager->GetAllAvailableTagIds(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(StartUpTest, TheLocalServerHasEveryDocumentThatTheBuildNames) {
+    Launch();
+    const ApplicationSettingsObject& build = BuildSettings();
+    for (const std::string& url :
+         {build.applicationVersionsUrl, build.externalSettingsURL, build.contentUpdateURL, build.contentTagsConfigUrl,
+          build.localeFolderURL + "locale.json", build.dollEffectsURL, build.itemsTagsConfigURL, build.dairyConfigURL,
+          build.adsMediationConfigURL, build.privacyPolicyLink, build.termsOfUseLink, build.applicationLink}) {
+        EXPECT_EQ(engine::Http::SendBlocking({.url = url}).status, 200) << url;
+    }
 }
 
 // Each runs with every document but the content update misbehaving.
