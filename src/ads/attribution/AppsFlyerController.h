@@ -4,10 +4,10 @@
 
 namespace ads {
 
-// TODO
+// Starts the second attribution service. Start-up calls it once, and never for a child.
 class AppsFlyerController final : public engine::Component {
 public:
-    void Init() {}
+    static void Init();
 };
 
 }  // namespace ads

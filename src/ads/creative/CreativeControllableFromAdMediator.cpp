@@ -38,7 +38,8 @@ void CreativeControllableFromAdMediator::SetCrossPromoOffer(std::shared_ptr<Cros
 engine::Routine CreativeControllableFromAdMediator::ShowPicture(std::shared_ptr<CrossPromoCreativeOffer> offer) {
     co_await engine::While([&offer] { return offer->imageSpritePath.empty(); });
     const std::string& path = offer->imageSpritePath;
-    _texture2D = engine::Texture::Decode(engine::Files::Read(path).value_or(""), engine::Files::StemOf(path));
+    _texture2D = engine::Texture::Decode(engine::Files::Read(path).value_or(""), path);
+    _texture2D.SetName(engine::Files::StemOf(path));
     EndLoadAnimation();
     crossPromoPlace->SetSprite(engine::Sprite(_texture2D));
     crossPromoPlace->SetAlpha(1);

@@ -54,6 +54,7 @@ struct ApplicationSettingsObject {
     std::string adjustAppToken;
     std::string adjustNewPetEventToken;
     std::string adjustPetDiedEventToken;
+    std::string appsFlyerDevKey;
 
     std::vector<MovingFile> movingFiles;
     std::string scriptingDefineSymbols;
@@ -65,7 +66,7 @@ BOOST_DESCRIBE_STRUCT(ApplicationSettingsObject, (),
                        itemsTagsConfigURL, dairyConfigURL, crossConfigURL, applicationVersionsUrl, privacyPolicyLink,
                        termsOfUseLink, applicationLink, contestServerURL, contestSalt, reportingServerURL,
                        adjustEnabled, adjustSandbox, adjustAppToken, adjustNewPetEventToken, adjustPetDiedEventToken,
-                       movingFiles, scriptingDefineSymbols))
+                       appsFlyerDevKey, movingFiles, scriptingDefineSymbols))
 
 // Those of the scene's PackageBuilder. They are there from the first OnBind on; throws for a build that has none.
 const ApplicationSettingsObject& BuildSettings();

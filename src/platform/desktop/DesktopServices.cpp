@@ -5,6 +5,8 @@
 #include "platform/IOnlineServices.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAdNetwork.h"
+#include "platform/desktop/DesktopAdsPlugin.h"
+#include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopConsentPlatform.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
 #include "platform/desktop/DesktopLinks.h"
@@ -27,6 +29,11 @@ std::string InHome(std::string_view name) {
     return engine::Files::Join(engine::Files::Home(), name);
 }
 
+bool NeedsConsent(const DesktopOptions& options) {
+    const char* locale = std::getenv("LANG");
+    return !options.unattended && locale != nullptr && DesktopConsentPlatform::IsRequiredIn(locale);
+}
+
 }  // namespace
 
 void InstallDesktopServices(const DesktopOptions& options) {
@@ -35,7 +42,10 @@ void InstallDesktopServices(const DesktopOptions& options) {
     }
     const std::string language = options.language.empty() && options.unattended ? "English" : options.language;
     Services::Set<IAdNetwork>(std::make_shared<DesktopAdNetwork>());
-    Services::Set<IConsentPlatform>(std::make_shared<DesktopConsentPlatform>());
+    Services::Set<IAdsPlugin>(std::make_shared<DesktopAdsPlugin>());
+    Services::Set<IFirstAttribution>(std::make_shared<DesktopFirstAttribution>());
+    Services::Set<ISecondAttribution>(std::make_shared<DesktopSecondAttribution>());
+    Services::Set<IConsentPlatform>(std::make_shared<DesktopConsentPlatform>(InHome("consent"), NeedsConsent(options)));
     Services::Set<IDeviceSupport>(std::make_shared<DesktopDeviceSupport>(options));
     Services::Set<ILinks>(std::make_shared<DesktopLinks>(!options.unattended));
     Services::Set<INotifications>(std::make_shared<DesktopNotifications>(InHome("notifications.json")));

@@ -1,0 +1,122 @@
+#include "ads/mediation/AdMediatorInteraction.h"
+#include "support/game/StartedGameTest.h"
+
+namespace ads {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class MediatorTest : public StartedGameTest {
+protected:
+    bool Request(PlacementType placement = PlacementType::RewardedVideo) {
+        return AdMediatorInteraction::ShowInstantLoadAd(placement,
+                                                        [this](AdShowStatus status) { statuses.push_back(status); });
+    }
+
+    void ServeSources(const std::string& sources, const std::string& wait = "4") {
+        Server().Override().Answer("/config/ads.json",
+                                   R"({"adPlacements":[{"placementType":"RewardedVideo","sources":[)" + sources +
+                                       R"(]}],"additionalAdMediatorSettings":{"waitToLoadAdUnit":)" + wait + "}}");
+    }
+
+    void ServeCreative(const std::string& fields) {
+        Server().Override().Answer("/controller/GetConfigByAppName",
+                                   R"({"FullScreenItemsList":[null,{"PackageName":"our.app","W":1,)" + fields + "}]}");
+    }
+
+    void StartWithoutFill() {
+        Play("adverts rewarded no-fill\nadverts interstitial no-fill");
+        Start();
+        RunSeconds(1);
+    }
+
+    std::vector<AdShowStatus> statuses;
+};
+
+TEST_F(MediatorTest, WithoutFillTheCreativeShowsAndItsShowAndClickAreReported) {
+    ServeCreative(R"("Payload":"a b;c","ImagePath":")" + Server().BaseUrl() + R"(/promo/rocket-full.png?v=2")");
+    StartWithoutFill();
+    ASSERT_TRUE(Request());
+    Play(R"(expect AdMediatorAnimatedBackground
+            until FullscreenCreativeView/crossPromoPlace rocket-full
+            expect-gone AdMediatorAnimatedBackground
+            expect-gone loadingCircle
+            tap FullscreenCreativeView/tapArea
+            wait 0.2
+            expect-gone FullscreenCreativeView
+            expect-file device.log '"package":"our.app","payload":"a b;c"'
+            expect-file requests.log '\"adsType\":3,\"urlPlusPackageName\":\"http'
+            expect-requests /controller/AdShow 1
+            expect-requests /controller/AdClick 1)");
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
+}
+
+TEST_F(MediatorTest, AnOfferCannotNameALocalFileOrOpenAnythingButTheWeb) {
+    ServeCreative(R"("ImagePath":"no address","URL":"file:///etc/passwd","imageSpritePath":")" +
+                  (server::ShippedDocuments() / "promo/rocket-full.png").string() + R"(")");
+    StartWithoutFill();
+    ASSERT_TRUE(Request());
+    Play("until FullscreenCreativeView\nwait 1\nexpect loadingCircle\ntap FullscreenCreativeView/tapArea\nwait 0.2");
+    EXPECT_THAT(engine::Files::Read(home / "device.log").value(), testing::Not(testing::HasSubstr("link.open")));
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
+}
+
+TEST_F(MediatorTest, AStalledUnitGivesWayToTheNextAndAFailedInterstitialCountsAsWatched) {
+    Play("adverts rewarded stall\nadverts interstitial fail");
+    Start();
+    RunFrames();
+    ASSERT_TRUE(Request());
+    Play("wait 3.9\nexpect AdMediatorAnimatedBackground\nwait 1\nexpect-gone AdMediatorAnimatedBackground");
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
+}
+
+TEST_F(MediatorTest, ARewardedAdvertThatFailsToShowCountsAsSkipped) {
+    Play("adverts rewarded fail");
+    Start();
+    RunFrames();
+    ExpectError("Rewarded Ad failed to show: ");
+    ASSERT_TRUE(Request());
+    RunSeconds(1);
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::SkippedByUser));
+}
+
+TEST_F(MediatorTest, AnAdvertThatComesTooLateServesTheNextRequest) {
+    ServeSources(R"({"providerName":"GoogleAdMob","weight":1})", "0.1");
+    Start();
+    RunFrames();
+    ASSERT_TRUE(Request());
+    Play("wait 1\nexpect-gone SampleAdvert\nexpect-gone AdMediatorAnimatedBackground");
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::NoAvailableAds));
+    ASSERT_TRUE(Request());
+    EXPECT_TRUE(IsVisible("SampleAdvert/closeButton"));
+}
+
+TEST_F(MediatorTest, AnUnavailableProviderStaysOutAndARequestThatCannotStartLeavesTheGamePlayable) {
+    StartWithoutFill();
+    ASSERT_TRUE(Request());
+    Play("until FullscreenCreativeView\ntap FullscreenCreativeView/closeButton\nwait 0.1");
+    statuses.clear();
+
+    ExpectError("Total weight must be greater than zero.");
+    EXPECT_FALSE(Request());
+    RunSeconds(11);
+    EXPECT_TRUE(AdMediatorInteraction::IsHaveAvailableAd());
+    EXPECT_FALSE(Request());
+    ExpectError("no such placement");
+    EXPECT_FALSE(Request(PlacementType::Banner));
+    Play("expect-gone AdMediatorAnimatedBackground\nexpect-requests /controller/AdClick 0");
+    EXPECT_THAT(statuses, IsEmpty());
+}
+
+TEST_F(MediatorTest, ABadConfigurationOnlyCostsTheAdverts) {
+    ServeSources(R"({"providerName":"Yandex","weight":1})");
+    ExpectError("BUT DON'T HAVE KEY");
+    Start();
+    ExpectError("the mediator has not started");
+    EXPECT_FALSE(Request());
+    Play("wait 0.2\nexpect-gone AdMediatorAnimatedBackground\nexpect-requests /controller/ApplicationStart 1");
+}
+
+}  // namespace
+}  // namespace ads
