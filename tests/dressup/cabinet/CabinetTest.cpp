@@ -98,6 +98,19 @@ TEST_F(CabinetTest, TheInputLockHoldsPlacesAndScrolling) {
     EXPECT_EQ(Game().cabinetManager->cabinetScrollView->VerticalNormalizedPosition(), 1);
 }
 
+TEST_F(CabinetTest, TheLoaderShowsUntilTheCatalogueIsReady) {
+    Launch();
+    CabinetManager& cabinet = *Game().cabinetManager;
+    bool finished = false;
+    cabinet.StartRoutine(cabinet.WaitForInitCategoriesFinished([&finished] { finished = true; }));
+    EXPECT_FALSE(finished);
+    EXPECT_TRUE(cabinet.blockerPreloader->ActiveSelf());
+
+    ReachCabinet();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(cabinet.blockerPreloader->ActiveSelf());
+}
+
 TEST_F(CabinetTest, DeletingADollLeavesTheOthersAndTheSoundAlone) {
     ReachCabinetWithDolls({2, 0, 1});
     Play("hold place0/dollPreview 0.7\nhold place1/dollPreview 0.7\nexpect-gone place0/deleteButton");

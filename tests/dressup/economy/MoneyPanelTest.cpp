@@ -81,7 +81,7 @@ TEST_F(MoneyPanelTest, AFlyingCoinLeavesNothingOfTheAnimationsThatItStops) {
 }
 
 TEST_F(MoneyPanelTest, GarbagePaysAsFastAsItIsTapped) {
-    Play("skip-challenge\ntap place0/dollPreview\nwait 0.1");
+    Play("tap place0/dollPreview\nwait 0.1");
     for (int piece = 0; piece < 3; ++piece) {
         const int before = Game().Money();
         Tap(Find("DollEditor/garbage"));

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/game/GManager.h"
-#include "engine/data/Clock.h"
 #include "support/game/GameTest.h"
 
 // The game, played up to the cabinet.
@@ -19,7 +17,7 @@ protected:
              R"(,"diaryTaskWithProgressPrise":)" + nothing + R"(,"diaryTaskWithPreviewPrise":)" + nothing +
              R"(,"diaryTaskWithTagPrise":)" + nothing + "}'");
         ReachCabinet();
-        core::Game().saveData.lastGottenDailyChallengeRewardTime = engine::Clock::Now().ToString();
+        Play("skip-challenge");
     }
 
     // Up to the cabinet from a save that holds plain dolls with these ids.
