@@ -109,7 +109,7 @@ TEST_F(SalonTest, CanBeFinishedThoughTheWindowIsResizedUnderTheFinger) {
 
 TEST_F(SalonTest, NothingOfTheEditorShowsDuringARunAndAllOfItComesBack) {
     OpenEditor();
-    Play("scroll-to categoryStrip/btn_ef\ntap categoryStrip/btn_ef\ntap itemStrip/ef_butterflies");
+    Play("skip-challenge\nscroll-to categoryStrip/btn_ef\ntap categoryStrip/btn_ef\ntap itemStrip/ef_butterflies");
     Play("tap petTab\ntap itemStrip/p01_001\ntap NewPetCongratulationsWindow/okButton\nwait 2");
     Enter();
     Play("wait 2");
