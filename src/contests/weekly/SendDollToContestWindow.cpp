@@ -10,6 +10,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/records/DollData.h"
+#include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
 #include "core/save/DollPreviews.h"
 #include "dressup/cabinet/DollPlace.h"
@@ -45,8 +46,11 @@ void PutEffectOnEditedDoll(const std::string& effectId) {
     const dressup::DollEditorManager& editor = *Game().dollEditorManager;
     if (!editor.ActiveSelf() || editor.DollDataEditingRightNow().effectId == effectId) return;
     const std::string name = core::ItemName(dressup::Doll::CATEGORY_EFFECTS, effectId.empty() ? "none" : effectId);
-    // Selecting an effect that the player does not own would buy it unasked.
-    if (!effectId.empty() && !editor.IsItemAvailableToPick(editor.GetFeatureItem(name))) return;
+    // Selecting an effect that is still for sale would buy it unasked.
+    const core::FeatureItem* item = editor.GetFeatureItem(name);
+    if (item && item->accessType == core::FeatureItemAccessType::Diamonds && !editor.IsItemAvailableToPick(item)) {
+        return;
+    }
     if (const auto button = editor.GetFeatureButtonByName(name)) button->Select();
 }
 

@@ -8,7 +8,7 @@
 #include "core/records/DollData.h"
 #include "core/web/MonoTextureLoader.h"
 #include "dressup/economy/PlayerInventory.h"
-#include "engine/data/Files.h"
+#include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -134,6 +134,25 @@ TEST_F(ContestTest, AnUnknownEffectIsNoneAndAStubOfAPreviewIsMissing) {
 
     Play("write-file game/previews/0.png short\ntap changeButton\ntap place0/dollPreview\nwait 0.5");
     Play("expect-gone SendDollToContestWindow");
+}
+
+TEST_F(ContestTest, TheToggleOffersTheNextEffectAndTheEditedDollTakesTheOneSent) {
+    ReachCabinet();
+    Play("tap place0/dollPreview\nuntil DollEditorInterface\nscroll-to categoryStrip/btn_ef\ntap categoryStrip/btn_ef");
+    Play("tap sendDollToContestButton\nwait 0.5\nrepeat 3\ntap effectToggle\nend\ntap buttonSendToContest\nwait 0.5");
+    Play("expect-json server/contest/ledger.json /weeks/0/1/entries/0/effectKey butterflies");
+    EXPECT_EQ(Game().Money(), 300);
+    EXPECT_EQ(Game().dollEditorManager->DollDataEditingRightNow().effectId, "butterflies");
+}
+
+TEST_F(ContestTest, ADollFromAnotherAppOffersThatApp) {
+    OpenVoting();
+    GetStatus("winners=" + Entry("com.mopplewick.pimbodolls_1", 22) + Entry("com.mopplewick.pimbobakery_2", 11));
+    Play(
+        "tap leadersTab\nwait 1\ntap leadersScreen/text=22\nwait 0.5\nexpect-gone "
+        "ContestantDollWindow/crossPromoButton");
+    Play("tap ContestantDollWindow/closeButton\ntap leadersScreen/text=11\nwait 0.5");
+    Play("tap ContestantDollWindow/crossPromoButton\nexpect-file device.log pimbobakeryan");
 }
 
 TEST_F(ContestTest, OnlyAnItemRewardBringsAnItemAndTheAlternativeReward) {
