@@ -1,23 +1,74 @@
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/async/Event.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/async/Routine.h"
 #include "engine/scene/Component.h"
-#include "events/module/GameEventRules.h"
+#include "events/bridge/GameEventRules.h"
+#include "events/module/IAnalyticsTracker.h"
+#include "events/module/IExternalConnectorGameEventModule.h"
+#include "events/module/SfxAsset.h"
+#include "events/module/localization/SystemLanguage.h"
 
 namespace events {
 
-// TODO
-class GameEventApiBridge final : public engine::Component {
+class GameEventController;
+
+// The game's side of the event module. It serves the module with downloads, pictures and sound, pays its rewards, and
+// tells the rest of the game which event runs and what that event asks for.
+class GameEventApiBridge final : public engine::Component,
+                                 public IExternalConnectorGameEventModule,
+                                 public IAnalyticsTracker {
 public:
-    engine::Routine Init() { co_return; }
-    engine::AudioClip GetEventMarkerSound() const { return {}; }
-    const GameEventRules* GetCurrentEventInfo() const { return nullptr; }  // Null while no event runs.
-    void OnDressUpTaskComplete() {}
-    void CreateEventButton(engine::Ref<engine::Node> /*container*/) {}
+    static constexpr std::string_view CoinCategory = "coin";
+    static constexpr std::string_view DiamondCategory = "diamond";
+
+    static SystemLanguage ConvertLanguageToEnum(std::string_view code);
+
+    // Starts the module once the game's content is loaded. The module's own downloads are not waited for.
+    engine::Routine Init();
+    // Calls the listener when the module has been started, which may be at once.
+    void OnApiInit(engine::Owner owner, std::function<void()> listener);
+    void RemoveOnApiInit(const engine::Owner& owner) { _onApiInit.Unsubscribe(owner); }
+
+    const GameEventRules* GetCurrentEventInfo() const;  // Null while no event runs.
+    void OnDressUpTaskComplete();
+    void CreateEventButton(engine::Ref<engine::Node> container);
+    engine::AudioClip GetEventAudio(SfxType type) const;
+    engine::AudioClip GetEventMarkerSound() const;
+    void ChangeLanguageInGameEvent(const std::string& code);
+
+    engine::Sprite GetSpriteForItem(const std::string& itemId) override;
+    std::optional<GetSpineAnimationResponse> GetSpineAnimationForItem(const std::string& itemId) override;
+    void DownloadJsonFromWeb(const std::string& url, TextCallback callback) override;
+    void DownloadAssetBundle(const std::string& url, int version, BundleCallback callback) override;
+    void Rewarding(const RewardMap& rewards) override;
+    void PlayAudio(const engine::AudioClip& clip) override;
+    void PlayMusic(const engine::AudioClip& clip) override;
+    void OnEventBegin(const std::string& eventId, const TaskData& task) override;
+    void OnEventEnd(const std::string& eventId) override;
+    void OnUpdateEventButtonState(bool hasNewCompletedState, bool hasUnViewed) override;
+    void TrackEvent(const std::string& actionType, const std::string& actionId) override;
+
     engine::Event<const std::string&, const GameEventRules&> OnEventBeginEvent;
     engine::Event<const std::string&> OnEventEndEvent;
-    engine::Event<bool, bool> OnUpdateEventButtonStateEvent;
+    engine::Event<bool, bool> OnUpdateEventButtonStateEvent;  // A reward waits; there is progress not yet seen.
+
+private:
+    void OnBind() override;
+    void OnEnable() override;
+
+    static void GetPrise(const std::string& itemId, int amount);
+
+    engine::Ref<GameEventController> gameEventModule;
+    bool isInit = false;
+    engine::Event<> _onApiInit;
+    std::optional<std::string> _currentEventId;
+    std::map<std::string, GameEventRules> currentEventsInfo;
 };
 
 }  // namespace events

@@ -1,0 +1,38 @@
+#include "events/module/config/ConfigTaskData.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+
+namespace events {
+
+ItemViewMode RewardData::ViewMode() const {
+    if (Mode == "sprite_small") return ItemViewMode::SpriteSmall;
+    if (Mode == "sprite_big") return ItemViewMode::SpriteBig;
+    if (Mode == "spine_big") return ItemViewMode::SpineBig;
+    throw std::logic_error("This reward mode is not implemented: " + Mode);
+}
+
+std::vector<RewardData> RewardsWithMode(const std::vector<RewardData>& rewards, ItemViewMode mode) {
+    std::vector<RewardData> chosen = rewards;
+    std::erase_if(chosen, [mode](const RewardData& reward) { return reward.ViewMode() != mode; });
+    return chosen;
+}
+
+std::vector<RewardData> SummedByItem(const std::vector<RewardData>& rewards) {
+    using Limits = std::numeric_limits<int>;
+    std::vector<RewardData> totals;
+    for (const RewardData& reward : rewards) {
+        const auto total = std::ranges::find(totals, reward.ItemId, &RewardData::ItemId);
+        if (total == totals.end()) {
+            totals.push_back(reward);
+        } else {
+            const std::int64_t sum = std::int64_t{total->Quantity} + reward.Quantity;
+            total->Quantity = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+        }
+    }
+    return totals;
+}
+
+}  // namespace events
