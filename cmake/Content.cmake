@@ -11,6 +11,8 @@ add_custom_target(content ALL
     COMMENT "Building the content"
     VERBATIM)
 
+add_dependencies(pimbo-event-sample content)
+
 # Miniatures and the bundles of items are made by the game's own code, and cached like the rest.
 file(GLOB packager_sources ${PROJECT_SOURCE_DIR}/src/dressup/tools/*.cpp ${PROJECT_SOURCE_DIR}/tools/packager/*.cpp)
 add_custom_target(packages ALL

@@ -31,10 +31,11 @@ def plan(folder):
 
     built = {name: _convert(name, data) for name, data in sources.items() if not name.endswith(".link")}
     targets = {**built, **{name: (name, product) for name, product in built.values()}}
-    links = [_follow(name, data, targets) for name, data in sources.items() if name.endswith(".link")]
+    links = {name: data.decode().strip() for name, data in sources.items() if name.endswith(".link")}
+    bundle_links = {name: links.pop(name) for name in list(links) if links[name].startswith("server/bundles/")}
 
     files, bundles = {}, {}
-    for name, product in [*built.values(), *links]:
+    for name, product in [*built.values(), *(_follow(*link, targets) for link in links.items())]:
         place = files
         if member := BUNDLE_MEMBER.fullmatch(name):
             place = bundles.setdefault(f"{BUNDLE_FOLDERS[member[1]]}/{member[2]}", {})
@@ -42,7 +43,8 @@ def plan(folder):
         if entry in place:
             raise ContentError(f"{name}: two sources make this file")
         place[entry] = product
-    return files | {name: _bundle(name, members) for name, members in bundles.items()}
+    packed = {name: (name, _bundle(name, members)) for name, members in bundles.items()}
+    return files | dict(packed.values()) | dict(_follow(*link, packed) for link in bundle_links.items())
 
 
 def _read_sources(folder):
@@ -80,9 +82,8 @@ def _code_of(module):
     return Path(__file__).with_name(module + ".py").read_bytes()
 
 
-def _follow(link, data, targets):
+def _follow(link, target, targets):
     """A link names its target by the source's or the built file's path, and takes the built file's suffix."""
-    target = data.decode().strip()
     if target not in targets:
         raise ContentError(f"{link}: there is no {target}")
     built_name, product = targets[target]

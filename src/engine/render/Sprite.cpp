@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/data/Record.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/TextureData.h"
 
 namespace engine {
@@ -46,6 +47,10 @@ Sprite Sprite::Decode(std::string bytes, std::string_view name) {
 }
 
 Sprite Sprite::Load(std::string_view path) {
+    if (const auto colon = path.find(':'); colon != std::string_view::npos) {
+        const auto atlas = SpriteAtlas::Request(path.substr(0, colon));
+        return atlas ? atlas->GetSprite(path.substr(colon + 1)) : Sprite();
+    }
     AssetSource* source = AssetScope::SourceOf(path, PICTURE_ASSET);
     return source ? Load(*source, path) : Sprite();
 }

@@ -64,6 +64,12 @@ std::vector<SpriteAtlas> SpriteAtlas::LoadAll(AssetSource& source) {
     return atlases;
 }
 
+std::optional<SpriteAtlas> SpriteAtlas::Request(std::string_view name) {
+    std::optional<SpriteAtlas> answer;
+    onRequested.Raise(name, answer);
+    return answer;
+}
+
 Sprite SpriteAtlas::GetSprite(std::string_view spriteName) const {
     const auto found = std::ranges::find(sprites, spriteName, &Sprite::Name);
     return found == sprites.end() ? Sprite() : *found;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Event.h"
 #include "engine/render/Sprite.h"
 
 #include <optional>
@@ -19,6 +20,11 @@ public:
     static std::optional<SpriteAtlas> Load(AssetSource& source, std::string_view name);
     // Every atlas of the source.
     static std::vector<SpriteAtlas> LoadAll(AssetSource& source);
+
+    // Whoever holds a bundle may answer with its atlas of that name. This is how a layout from elsewhere gets the
+    // sprite "atlas:name".
+    static inline Event<std::string_view, std::optional<SpriteAtlas>&> onRequested;
+    static std::optional<SpriteAtlas> Request(std::string_view name);
 
     const std::string& Name() const { return name; }
     const std::vector<Sprite>& Sprites() const { return sprites; }

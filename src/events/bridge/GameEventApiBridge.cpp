@@ -5,7 +5,6 @@
 #include "core/audio/AudioManager.h"
 #include "core/configuration/ApplicationSettingsObject.h"
 #include "core/configuration/GameConfiguration.h"
-#include "core/configuration/GameConfigurator.h"
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
