@@ -39,7 +39,7 @@ engine::Routine OpenGameEventButtonContainer::Bounce(engine::Cancellation stop) 
     while (!stop.IsCancelled()) {
         _currentAnimationSeq = engine::Sequence(this);
         for (int hop = 0; hop < moveCount; ++hop) {
-            for (const engine::Vec2 goal : {top, bottom}) {
+            for (const engine::Vec2& goal : {top, bottom}) {
                 _currentAnimationSeq.Append(
                     engine::TweenAnchoredPosition(&GetNode(), goal, animDuration / 2).SetEase(animationEase));
             }

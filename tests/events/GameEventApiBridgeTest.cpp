@@ -1,0 +1,67 @@
+#include "engine/ui/Text.h"
+#include "events/bridge/GameEventApiBridge.h"
+#include "events/module/GetSpineAnimationResponse.h"
+#include "support/game/StartedGameTest.h"
+
+namespace {
+
+using core::Game;
+using events::GameEventRules;
+using GameEventApiBridgeTest = StartedGameTest;
+
+TEST_F(GameEventApiBridgeTest, RulesSkipUnknownTasksAndRefuseRepeatedOnes) {
+    events::TaskData task{{{"dressupwithtag", {"sea"}}, {"0", {"fairy", "star"}}}};
+    const GameEventRules parsed = GameEventRules::ParseTaskData(task);
+    EXPECT_THAT(parsed.Rules, testing::ElementsAre(testing::Pair(events::EventTaskType::DressUpWithTag,
+                                                                 testing::ElementsAre("fairy", "star"))));
+    task.SubTasks.push_back({"DressUpWithTag", {}});
+    EXPECT_THROW(GameEventRules::ParseTaskData(task), std::invalid_argument);
+}
+
+TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
+    Start();
+    events::GameEventApiBridge& bridge = *Game().gameEventApiBridge;
+    EXPECT_TRUE(bridge.GetSpineAnimationForItem("ef_fairydust").value().dataAsset);
+    EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef_unheardof").value().dataAsset);
+    EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef").value().dataAsset);
+    EXPECT_FALSE(bridge.GetSpineAnimationForItem("15_011"));
+}
+
+TEST_F(GameEventApiBridgeTest, TheBackKeyClosesTheWindowBeforeItLeavesTheGame) {
+    const auto hasLeft = [] {
+        return engine::Files::Read(engine::Files::Join(engine::Files::Home(), "device.log")).value_or("").find("ackground") !=
+               std::string::npos;
+    };
+    Start();
+    Play("until-reachable EventButton/button\ntap EventButton/button\nkey back\nexpect-gone ProgressView");
+    EXPECT_FALSE(hasLeft());
+    Play("key back");
+    EXPECT_TRUE(hasLeft());
+}
+
+TEST_F(GameEventApiBridgeTest, TheEventIsTranslatedIntoEveryLanguageOfTheGame) {
+    Start();
+    Play("until EventButton");
+    std::set<std::string> titles;
+    for (const char* code : {"en", "es", "ru", "jp", "de"}) {
+        Game().gameEventApiBridge->ChangeLanguageInGameEvent(code);
+        const auto module = Find("GameEventController");
+        titles.insert(module->Require<engine::Text>("titleLabel")->GetText());
+        for (const auto& text : module->GetAllInChildren<engine::Text>()) {
+            EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("<color"))) << code;
+            EXPECT_EQ(text->MissingCharacters(), "") << code;
+            EXPECT_FALSE(text->Overflows()) << text->GetText();
+        }
+    }
+    EXPECT_EQ(titles.size(), 5U);
+}
+
+TEST_F(GameEventApiBridgeTest, WithoutItsBundleTheGameGoesOnWithoutTheEvent) {
+    Play("server fail /bundles/fairygarden");
+    Start();
+    Play("wait 5\nexpect-gone EventButton\nexpect-requests /bundles/fairygarden 1");
+    Game().gameEventApiBridge->OnDressUpTaskComplete();
+    EXPECT_EQ(Game().gameEventApiBridge->GetCurrentEventInfo(), nullptr);
+}
+
+}  // namespace
