@@ -1,6 +1,7 @@
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "engine/data/Files.h"
+#include "engine/data/Strings.h"
 #include "server/LocalServer.h"
 
 namespace drive {
@@ -22,7 +23,7 @@ void Override(Driver& driver, const Line& line) {
     } else if (action == "stall") {
         overrides.Stall(line.Word(1));
     } else if (action == "answer") {
-        overrides.Answer(line.Word(1), line.Rest(2));
+        overrides.Answer(line.Word(1), engine::ReplaceAll(line.Rest(2), "{{base}}", ServerOf(driver).BaseUrl()));
     } else if (action == "answer-file") {
         const auto body = engine::Files::Read(line.PathBesideScript(2));
         if (!body) throw Failure("cannot read the file");

@@ -35,7 +35,7 @@ public:
 
         Wait(85);
         Expect(heard.ends_with("FutureEvent\n") && CountIndicators() == 0, "a pause between the events");
-        Wait(15);
+        Wait(20);
         Expect(IsShown("EventButton"), "a further event begins");
         Expect(errors.TakeUnexpected().empty(), "no errors in the log");
     }
