@@ -26,7 +26,8 @@ std::optional<Response> DocumentEndpoint::Handle(const Request& request) {
     if (!request.IsRead()) return Response{.status = 405, .headers = {{"Allow", "GET, HEAD"}}};
 
     Response response = FileResponse(*file);
-    if (file->extension() == ".json") response.body = FillPlaceholders(response.body, site.baseUrl, TimeAsked(request).value_or(site.clock()));
+    if (file->extension() == ".json")
+        response.body = FillPlaceholders(response.body, site.baseUrl, TimeAsked(request).value_or(site.clock()));
     return response;
 }
 

@@ -29,8 +29,9 @@ TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
 
 TEST_F(GameEventApiBridgeTest, TheBackKeyClosesTheWindowBeforeItLeavesTheGame) {
     const auto hasLeft = [] {
-        return engine::Files::Read(engine::Files::Join(engine::Files::Home(), "device.log")).value_or("").find("ackground") !=
-               std::string::npos;
+        return engine::Files::Read(engine::Files::Join(engine::Files::Home(), "device.log"))
+                   .value_or("")
+                   .find("ackground") != std::string::npos;
     };
     Start();
     Play("until-reachable EventButton/button\ntap EventButton/button\nkey back\nexpect-gone ProgressView");

@@ -51,24 +51,24 @@ void GameEventController::OnWindowEventActionHandler(WindowAction action) {
 // The progress window stays shown beneath the other three.
 void GameEventController::CloseTopWindow() {
     switch (windowState) {
-    case WindowState::Close:
-        return;
-    case WindowState::OpenProgressWindow:
-        progressWindowPresenter->CloseWindow();
-        windowState = WindowState::Close;
-        OnWindowSfxEventActionHandler(SfxType::Click);
-        RestoreHostMusic();
-        return;
-    case WindowState::OpenHelpWindow:
-        helpWindowPresenter->CloseWindow();
-        OnWindowSfxEventActionHandler(SfxType::Click);
-        break;
-    case WindowState::OpenRewardWindow:
-        rewardWindowPresenter->CloseWindow();
-        break;
-    case WindowState::OpenFullCompleteWindow:
-        fullCompleteWindowPresenter->CloseWindow();
-        break;
+        case WindowState::Close:
+            return;
+        case WindowState::OpenProgressWindow:
+            progressWindowPresenter->CloseWindow();
+            windowState = WindowState::Close;
+            OnWindowSfxEventActionHandler(SfxType::Click);
+            RestoreHostMusic();
+            return;
+        case WindowState::OpenHelpWindow:
+            helpWindowPresenter->CloseWindow();
+            OnWindowSfxEventActionHandler(SfxType::Click);
+            break;
+        case WindowState::OpenRewardWindow:
+            rewardWindowPresenter->CloseWindow();
+            break;
+        case WindowState::OpenFullCompleteWindow:
+            fullCompleteWindowPresenter->CloseWindow();
+            break;
     }
     windowState = WindowState::OpenProgressWindow;
 }

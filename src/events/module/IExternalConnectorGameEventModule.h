@@ -25,7 +25,7 @@ using RewardMap = std::vector<std::pair<std::string, int>>;
 // may be called before the operation returns.
 class IExternalConnectorGameEventModule {
 public:
-    using TextCallback = std::function<void(const std::string&)>;                         // Empty after a failure.
+    using TextCallback = std::function<void(const std::string&)>;                        // Empty after a failure.
     using BundleCallback = std::function<void(const std::shared_ptr<engine::Bundle>&)>;  // Null after a failure.
 
     virtual ~IExternalConnectorGameEventModule() = default;

@@ -42,7 +42,7 @@ std::vector<bool> Unpacked(const std::vector<std::uint8_t>& bytes) {
 
 TaskStorage::TaskStorage(ConfigTaskData task) : taskData(std::move(task)) {
     std::ranges::stable_sort(taskData.Stages, {}, &TaskStageData::MaxValue);
-    for (int position = 0; TaskStageData& stage : taskData.Stages) stage.Index = position++;
+    for (int position = 0; TaskStageData & stage : taskData.Stages) stage.Index = position++;
 
     IsNew = !LoadData();
     isTakedReward.resize(std::max(isTakedReward.size(), Stages().size()));

@@ -33,7 +33,8 @@ void RewardsContainerView::Init(const std::vector<RewardData>& rewards, Connecto
 
 void RewardsContainerView::Init(const std::vector<RewardData>& rewards,
                                 const std::map<std::string, engine::Sprite>& sprites) {
-    Fill(rewards, [&sprites](const std::string& id) { return sprites.contains(id) ? sprites.at(id) : engine::Sprite(); });
+    Fill(rewards,
+         [&sprites](const std::string& id) { return sprites.contains(id) ? sprites.at(id) : engine::Sprite(); });
 }
 
 void RewardsContainerView::Init(const std::vector<RewardData>& rewards, const engine::SpriteAtlas& atlas) {
