@@ -1,6 +1,7 @@
 #include "engine/ui/Text.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "events/module/GetSpineAnimationResponse.h"
+#include "events/module/config/ConfigTaskData.h"
 #include "support/game/StartedGameTest.h"
 
 namespace {
