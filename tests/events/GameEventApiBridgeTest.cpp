@@ -23,6 +23,7 @@ TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
     Start();
     events::GameEventApiBridge& bridge = *Game().gameEventApiBridge;
     EXPECT_TRUE(bridge.GetSpineAnimationForItem("ef_fairydust").value().dataAsset);
+    AllowError("unheardof");
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef_unheardof").value().dataAsset);
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef").value().dataAsset);
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("15_011"));
