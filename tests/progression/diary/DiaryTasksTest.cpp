@@ -75,6 +75,7 @@ TEST_F(DiaryTasksTest, TheFirstDiariesHaveFourTasksAndEverySubTypeComesUp) {
 TEST_F(DiaryTasksTest, WithoutAReadableConfigurationOrTagsOnlyTasksThatCanBeDoneAreDrawn) {
     Server().Override().Answer("/config/diary.json", R"({"diaryTaskWithProgressConfigs":{"pairs":[{"Key":"Dance"}]}})");
     Server().Override().Fail("/config/tags.json");
+    Server().Override().Fail("/config/events.json");
     Start();
     std::erase_if(Game().dollEditorManager->featureItems, [](const auto& item) { return item->category != "09"; });
     for (int id = 1; id < MANY_DOLLS; ++id) {
