@@ -111,6 +111,16 @@ TEST_F(DressingTest, AVariationGlittersAndOwnsLikeItsItem) {
     EXPECT_THAT(Record().GetAdditionsByName("09_006"), testing::IsEmpty());
 }
 
+TEST_F(DressingTest, AVariationCountsForTheEventLikeItsItem) {
+    Record().features.clear();
+    Rebuild();
+    Editor().GetFeatureItem("09_006")->tags = {};
+    Wear("09_006_v_2");
+    EXPECT_FALSE(Editor().HasAnyItemWithCurrentEventTag());
+    Editor().GetFeatureItem("09_006")->tags = {"fairy"};
+    EXPECT_TRUE(Editor().HasAnyItemWithCurrentEventTag());
+}
+
 TEST_F(DressingTest, CategoriesMayRequireEachOtherOrWhatNobodyOwns) {
     Editor().GetFeatureCategory("16")->requiredCategories = {"17", "f01"};
     Editor().GetFeatureCategory("17")->requiredCategories = {"16"};
