@@ -145,6 +145,9 @@ void SendDollToContestWindow::Send(std::string effectId) {
     PutEffectOnEditedDoll(effectId);
     Game().Save();
     Game().diaryTasksManager->OnSendDollToContest(*_targetDollData);
+    if (DollPlace) {
+        DollPlace->UpdateDiaryProgressBar();
+    }
     Hide();
 }
 

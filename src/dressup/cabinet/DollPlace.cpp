@@ -287,6 +287,8 @@ void DollPlace::OnDiaryInfoClicked() {
     if (HoldsDoll()) {
         Game().audioManager->PlayPop();
         Game().dairyTasksWindow->Show(id);
+        // Looking into a diary renews it when it is due.
+        UpdateDiaryProgressBar();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "dressup/cabinet/PlaceRules.h"
 #include "progression/pets/Tamagotchi.h"
 #include "support/game/CabinetGameTest.h"
+#include "support/game/DiaryGameTest.h"
 
 namespace dressup {
 namespace {
@@ -159,6 +160,24 @@ TEST_F(CabinetTest, ChallengesAdvanceTheSavedCountersButOpenNoPlace) {
             expect-json game/save.json /challengesCompletedForCurrentOpeningSlot 1)");
     Game().cabinetManager->UpdateCabinet();
     EXPECT_EQ(Game().cabinetManager->GetDollPlaceNumber(), 2);
+}
+
+using PlaceDiaryTest = DiaryGameTest;
+
+TEST_F(PlaceDiaryTest, ThePlaceKeepsUpWithADiaryThatChangesOutsideTheEditor) {
+    Start();
+    Give<progression::DiarySimpleTaskInfo>(progression::DiarySimpleTaskType::SendDollToContest);
+    Game().contestManager->ChooseClicked = true;
+    Play(R"(tap place0/dollPreview
+            until-reachable buttonSendToContest
+            tap buttonSendToContest
+            until-reachable ContestScreen/backButton
+            tap ContestScreen/backButton
+            expect place0/diaryProgressBarText 1/4
+            clock +2592000
+            until-reachable place0/diaryInfo
+            tap place0/diaryInfo
+            expect place0/diaryProgressBarText 0/4)");
 }
 
 }  // namespace
