@@ -1,5 +1,6 @@
 #include <deque>
 
+#include "core/localization/LocalizationManager.h"
 #include "engine/async/Tween.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/CanvasGroup.h"
@@ -24,13 +25,16 @@ private:
     void OnCreate() override { platform::OnDesktopToast().Subscribe(this, &ToastView::Enqueue); }
 
     void Enqueue(const platform::Toast& toast) {
+        // Or a flurry of taps would keep the same words on the screen for a minute.
+        if (!queue.empty() && queue.back().message == toast.message) return;
         queue.push_back(toast);
         if (queue.size() == 1) StartRoutine(ShowQueue());
     }
 
     engine::Routine ShowQueue() {
         for (; !queue.empty(); queue.pop_front()) {
-            message->SetText(queue.front().message);
+            const std::string& keyOrText = queue.front().message;
+            message->SetText(core::LocalizationManager::GetTextByKey(keyOrText, keyOrText));
             bubble->GetNode().SetParent(Require(queue.front().IsAtTop() ? "top" : "bottom"));
             bubble->SetActive(true);
             co_await engine::TweenAlpha(bubble, 1, FADE_SECONDS);

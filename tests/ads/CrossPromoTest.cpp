@@ -1,6 +1,7 @@
 #include "ads/crosspromo/CrossPromoManager.h"
 #include "ads/crosspromo/CrossPromoObject.h"
 #include "core/game/GManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "engine/data/Files.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
@@ -64,6 +65,28 @@ TEST_F(CrossPromoTest, ATileReportsOneShowWhenScrolledIntoViewAndATapDealsTheNex
     Play("expect tile0/text \"" + offers[1]->Name + "\"\ntap tile0/body\nwait 0.2");
     Play("expect tile0/text \"" + offers[2]->Name + "\"\nexpect-file device.log " + offers[1]->PackageName);
     Play("expect-requests /controller/AdClick 1\nexpect-requests /controller/AdShow 2");
+}
+
+TEST_F(CrossPromoTest, ClosingTheEditorDealsTheTilesAgain) {
+    ReachCabinetWithDolls({0, 1, 2, 3, 4});
+    Play("until-reachable place0/dollPreview\nscroll-to tile0/body");
+    const auto& offers = core::Game().crossPromoOffers;
+    Play("expect tile0/text \"" + offers[1]->Name + "\"");
+    Play("scroll-to place0/dollPreview\ntap place0/dollPreview\nuntil-reachable doneButton\ntap doneButton");
+    Play("until CabinetInterface\nscroll-to tile0/body\nexpect tile0/text \"" + offers[2]->Name + "\"");
+}
+
+TEST_F(CrossPromoTest, TappingTilesPointsToTheStoreOnceAndInThePlayersLanguage) {
+    ReachCabinetWithDolls({0, 1, 2, 3, 4});
+    core::LocalizationManager::ChangeLanguage("es");
+    Play(R"(until-reachable place0/dollPreview
+            scroll-to tile0/body
+            repeat 3
+              tap tile0/body
+            end
+            until bubble "¡Busca este juego*"
+            wait 5
+            expect-gone bubble)");
 }
 
 TEST_F(CrossPromoTest, ALatePictureDoesNotLandOnAnotherOffer) {

@@ -3,13 +3,10 @@
 #include "ads/crosspromo/CrossPromoManager.h"
 #include "contests/weekly/RemotePicture.h"
 #include "core/configuration/ApplicationSettingsObject.h"
-#include "core/device/NativeDevice.h"
 #include "engine/data/Log.h"
 #include "engine/data/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "platform/ILinks.h"
-#include "platform/Services.h"
 
 namespace contests {
 namespace {
@@ -55,11 +52,7 @@ void ContestCrossPromoButton::ShowFor(const std::string& userId) {
 void ContestCrossPromoButton::OnCrossPromoClick() {
     engine::Log("OnCrossPromoClick");
     if (!crossPromoOffer) return;
-    if (crossPromoOffer->URL.empty()) {
-        core::NativeDevice::LaunchOrInstallPackage(crossPromoOffer->PackageName, crossPromoOffer->Payload);
-    } else {
-        platform::Services::Get<platform::ILinks>().Open(crossPromoOffer->URL);
-    }
+    ads::OpenOffer(crossPromoOffer->URL, crossPromoOffer->PackageName, crossPromoOffer->Payload);
     engine::Log("Contest CROSSPROMO: {0}: {1}", crossPromoOffer->PackageName, crossPromoOffer->URL);
 }
 

@@ -3,10 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/data/Files.h"
 #include "engine/data/Strings.h"
-#include "engine/net/Url.h"
 #include "platform/DeviceLog.h"
-#include "platform/ILinks.h"
-#include "platform/Services.h"
 
 #include <algorithm>
 
@@ -48,20 +45,17 @@ bool DesktopDeviceSupport::IsPackageInstalled(const std::string& packageName) {
 
 void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName) {
     DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName));
-    OpenStorePage(packageName);
+    PointToStore();
 }
 
 void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName, const std::string& payload) {
     DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName).Set("payload", payload));
-    OpenStorePage(packageName);
+    PointToStore();
 }
 
-void DesktopDeviceSupport::OpenStorePage(const std::string& packageName) {
-    if (options.storePageBase.empty()) {
-        ShowToast({.message = "Find this game in your phone's app store!"});
-    } else {
-        Services::Get<ILinks>().Open(options.storePageBase + engine::Url::Escape(packageName));
-    }
+// There is no store here, so tell the player where there is one.
+void DesktopDeviceSupport::PointToStore() {
+    ShowToast({.message = "key.find_in_app_store", .length = 1});
 }
 
 std::string DesktopDeviceSupport::GetMediaStoragePath(const std::string& folder) {

@@ -21,7 +21,7 @@ public:
     int SdkLevel() override;
 
 private:
-    void OpenStorePage(const std::string& packageName);
+    void PointToStore();
 
     DesktopOptions options;
 };

@@ -15,8 +15,6 @@ struct DesktopOptions {
     bool unattended = false;
     // In place of the system's, by its English name.
     std::string language;
-    // A package name appended to this gives that app's store page. Without it a toast stands in for the store.
-    std::string storePageBase;
     std::vector<std::string> installedPackages;
 };
 
@@ -25,7 +23,8 @@ void InstallDesktopServices(const DesktopOptions& options);
 // Removes every service and closes the device log.
 void RemoveDesktopServices();
 
-// The desktop has no toasts of its own: whoever can draw one subscribes here.
+// The desktop has no toasts of its own: whoever can draw one subscribes here. A stand-in knows no languages,
+// so its own message is the key of a text.
 engine::Event<const Toast&>& OnDesktopToast();
 
 }  // namespace platform
