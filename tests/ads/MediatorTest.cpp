@@ -1,3 +1,5 @@
+#include "ads/creative/FullscreenCreativeView.h"
+#include "ads/crosspromo/AppsCrossPromoConfig.h"
 #include "ads/mediation/AdMediatorInteraction.h"
 #include "support/game/StartedGameTest.h"
 
@@ -6,6 +8,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+std::string PromoPath(const std::string& app) {
+    return server::ShippedDocuments() / "promo" / (app + "-full.png");
+}
 
 class MediatorTest : public StartedGameTest {
 protected:
@@ -53,13 +59,38 @@ TEST_F(MediatorTest, WithoutFillTheCreativeShowsAndItsShowAndClickAreReported) {
 }
 
 TEST_F(MediatorTest, AnOfferCannotNameALocalFileOrOpenAnythingButTheWeb) {
-    ServeCreative(R"("ImagePath":"no address","URL":"file:///etc/passwd","imageSpritePath":")" +
-                  (server::ShippedDocuments() / "promo/rocket-full.png").string() + R"(")");
+    ServeCreative(R"("ImagePath":"no address","URL":"file:///etc/passwd","imageSpritePath":")" + PromoPath("rocket") +
+                  R"(")");
     StartWithoutFill();
     ASSERT_TRUE(Request());
     Play("until FullscreenCreativeView\nwait 1\nexpect loadingCircle\ntap FullscreenCreativeView/tapArea\nwait 0.2");
     EXPECT_THAT(engine::Files::Read(home / "device.log").value(), testing::Not(testing::HasSubstr("link.open")));
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
+}
+
+TEST_F(MediatorTest, APictureAddressCannotNameTheSave) {
+    Server().Override().Answer("/save.json", engine::Files::Read(PromoPath("rocket")).value());
+    ServeCreative(R"("ImagePath":")" + Server().BaseUrl() + R"(/save.json")");
+    StartWithoutFill();
+    ASSERT_TRUE(Request());
+    Play(R"(until FullscreenCreativeView
+            wait 1
+            expect loadingCircle
+            expect-requests /save.json 0
+            expect-json game/save.json /money 50)");
+}
+
+TEST_F(MediatorTest, TheCreativeWaitsForThePictureOfTheOfferOnShowAndNoOther) {
+    Start();
+    const auto earlier = std::make_shared<ProjectCrossPromoCreativeOffer>();
+    const auto current = std::make_shared<ProjectCrossPromoCreativeOffer>();
+    core::Game().fullscreenCreativeView->Show();
+    core::Game().fullscreenCreativeView->SetCrossPromoOffer(earlier);
+    core::Game().fullscreenCreativeView->SetCrossPromoOffer(current);
+    earlier->imageSpritePath = PromoPath("rocket");
+    Play("wait 0.2\nexpect FullscreenCreativeView/loadingCircle");
+    current->imageSpritePath = PromoPath("bakery");
+    Play("wait 0.2\nexpect crossPromoPlace bakery-full\nexpect-gone FullscreenCreativeView/loadingCircle");
 }
 
 TEST_F(MediatorTest, AStalledUnitGivesWayToTheNextAndAFailedInterstitialCountsAsWatched) {
