@@ -1,7 +1,5 @@
 #include "progression/diary/DiaryTasksManager.h"
 
-#include <climits>
-
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
@@ -9,13 +7,13 @@
 #include "core/records/ItemNames.h"
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
-#include "dressup/economy/MoneyPanel.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/Record.h"
 #include "progression/diary/DiaryTaskGenerator.h"
 #include "progression/diary/tips/DiaryTipManager.h"
+#include "progression/rewards/Payout.h"
 
 namespace progression {
 namespace {
@@ -49,10 +47,6 @@ bool Wears(const DollData& doll, const std::string& itemName) {
 bool IsForDressingPet(const core::FeatureItem& item) {
     const core::FeatureCategory* category = Game().dollEditorManager->GetFeatureCategory(item.category);
     return category && category->forPet && category->id != core::Configuration().petBodyCategory;
-}
-
-int Plus(int balance, int gain) {
-    return balance > INT_MAX - gain ? INT_MAX : balance + gain;
 }
 
 }  // namespace
@@ -214,18 +208,8 @@ void DiaryTasksManager::ClaimMainPrise(DiaryTasksInfo& diary, int multiplier) {
 }
 
 void DiaryTasksManager::ReceivePrise(DiaryTaskPrise prise) {
-    core::GManager& game = Game();
-    if (prise.Coins() > 0) {
-        const int before = game.Money();
-        game.SetMoney(Plus(before, prise.Coins()));
-        game.moneyPanel->PlayGetCoinsAnimation(before);
-    }
-    if (prise.Diamonds() > 0) {
-        const int before = game.Diamonds();
-        game.SetDiamonds(Plus(before, prise.Diamonds()));
-        game.moneyPanel->PlayGetDiamondsAnimation(before);
-    }
-    game.Save();
+    PayOut(prise.Coins(), prise.Diamonds());
+    Game().Save();
 }
 
 }  // namespace progression

@@ -13,7 +13,6 @@
 #include "dressup/cabinet/DollPlace.h"
 #include "dressup/controls/FeatureItemButton.h"
 #include "dressup/doll/SwellOnClick.h"
-#include "dressup/economy/MoneyPanel.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/async/Time.h"
 #include "engine/render/Camera.h"
@@ -23,6 +22,7 @@
 #include "progression/pets/HungerBar.h"
 #include "progression/pets/PetRules.h"
 #include "progression/pets/PetTokensWindow.h"
+#include "progression/rewards/Payout.h"
 
 namespace progression {
 
@@ -184,11 +184,9 @@ void Tamagotchi::PayDiamondIfFull() {
     if (!CanGetDiamond() || currentHungerValue < REWARDED_HUNGER) {
         return;
     }
-    const int before = Game().Diamonds();
-    Game().SetDiamonds(before + GET_DIAMOND_AMOUNT);
+    PayOut(0, GET_DIAMOND_AMOUNT);
     additionalDollData->lastDiamondGetForFeedPetTime = Now();
     Game().Save();
-    Game().moneyPanel->PlayGetDiamondsAnimation(before);
     CheckCloudShow();
 }
 

@@ -6,10 +6,10 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/utility/Time.h"
-#include "dressup/economy/MoneyPanel.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Text.h"
 #include "progression/rewards/DailyRewardItem.h"
+#include "progression/rewards/Payout.h"
 #include "progression/rewards/Streak.h"
 
 namespace progression {
@@ -133,24 +133,13 @@ void DailyRewardWindow::UpdateOncePerSecond() {
 }
 
 void DailyRewardWindow::OnGetRewardClick() {
-    Pay();
+    PayOut(REWARDS[day], DIAMOND_REWARDS[day]);
     core::SaveData& save = Game().saveData;
     ++save.dailyRewardSequence;
     save.lastGottenDailyRewardTime = Clock::Now().ToString();
     Game().Save();
     CheckRewardAvailable();
     Hide();
-}
-
-void DailyRewardWindow::Pay() const {
-    const int coins = Game().Money();
-    Game().SetMoney(coins + REWARDS[day]);
-    Game().moneyPanel->PlayGetCoinsAnimation(coins);
-    if (DIAMOND_REWARDS[day] > 0) {
-        const int diamonds = Game().Diamonds();
-        Game().SetDiamonds(diamonds + DIAMOND_REWARDS[day]);
-        Game().moneyPanel->PlayGetDiamondsAnimation(diamonds);
-    }
 }
 
 }  // namespace progression

@@ -38,7 +38,6 @@ private:
 
     void ShowDays(bool takenToday);
     void ShowOffer();
-    void Pay() const;
 
     engine::Ref<engine::Button> openButton;
     engine::Ref<engine::Node> rewardAvailableIndicator;

@@ -1,0 +1,110 @@
+#include <set>
+
+#include "core/configuration/GameConfiguration.h"
+#include "core/records/FeatureItem.h"
+#include "core/records/ItemNames.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "progression/tags/ItemTagsManager.h"
+#include "support/game/DiaryGameTest.h"
+
+namespace progression {
+namespace {
+
+using core::Game;
+using Preview = DiaryTaskWithItemPreviewType;
+
+// The kinds of task that the diary's journey does not meet, each finished by the player's own taps.
+class DiaryPlayTest : public DiaryGameTest {
+protected:
+    void SetUp() override {
+        Start();
+        CompleteAllTasks();
+        Play("skip-challenge\nuntil-reachable place0/dollPreview\ntap place0/dollPreview");
+        Play("until-reachable DollEditorInterface/doneButton");
+    }
+
+    static std::shared_ptr<AbstractDiaryTaskInfo> AskFor(Preview kind, const std::string& itemName) {
+        const auto task = Give<DiaryTaskWithItemPreviewInfo>(kind);
+        task->targetItemName = itemName;
+        return task;
+    }
+
+    // The deed's own coins and the task's prize are animated at once, and the panel must end at their sum.
+    void ExpectFinishedBy(const std::shared_ptr<AbstractDiaryTaskInfo>& task, const std::string& taps) {
+        SCOPED_TRACE(taps);
+        ASSERT_FALSE(task->IsCompleted());
+        const int diamonds = Game().Diamonds();
+        Play(taps + "\nwait 6");
+        EXPECT_TRUE(task->IsCompleted());
+        EXPECT_EQ(Game().Diamonds(), diamonds + 1);
+        Play(fmt::format("expect MoneyPanel/moneyText {0}\nexpect-json game/save.json /money {0}", Game().Money()));
+    }
+};
+
+TEST_F(DiaryPlayTest, APetIsDressedCuddledAndFed) {
+    const auto dressPet = AskFor(Preview::CreateLookOnTargetPet, "p01_002");
+    Play("tap petTab\ntap itemStrip/p01_002\ntap NewPetCongratulationsWindow/okButton\nwait 1");
+    Play("scroll-to categoryStrip/btn_p03\ntap categoryStrip/btn_p03\nwait 1");
+    ExpectFinishedBy(dressPet, "tap itemStrip/p03_001");
+    ExpectFinishedBy(AskFor(Preview::CreatePetLookWithTargetCloth, "p03_002"), "tap itemStrip/p03_002");
+    ExpectFinishedBy(Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet), "tap DollEditor/pet");
+
+    Play("tap foodTab\nwait 1");
+    ExpectFinishedBy(AskFor(Preview::FeedPetWithTargetFood, "f01_001"), "tap itemStrip/f01_001");
+    ExpectFinishedBy(AskFor(Preview::FeedPetWithTargetFood, "f01_002"), "drag itemStrip/f01_002 by:0,-320");
+}
+
+TEST_F(DiaryPlayTest, LitterIsPickedUpAVariationIsWornAndTheDollIsSent) {
+    ExpectFinishedBy(Give<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::RemoveTheTrash),
+                     "tap DollEditor/garbage\ntap DollEditor/garbage");
+
+    const auto wear = AskFor(Preview::CreateDollLookWithTargetCloth, "12_004_v_2");
+    Play("scroll-to categoryStrip/btn_12\ntap categoryStrip/btn_12\nscroll-to itemStrip/12_004\ntap itemStrip/12_004");
+    ExpectFinishedBy(wear, "until-reachable variationStrip/12_004_v_2\ntap variationStrip/12_004_v_2");
+
+    ExpectFinishedBy(Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest),
+                     "tap sendDollToContestButton\nuntil-reachable buttonSendToContest\ntap buttonSendToContest");
+}
+
+TEST_F(DiaryPlayTest, OnlyAFinishedSalonVisitCounts) {
+    const auto task = Give<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PlaySpaMiniGame);
+    task->AddProgress();
+    Play("tap buttonStartSpaMiniGame\nuntil-reachable SalonRoom/backBtn\ntap SalonRoom/backBtn");
+    Play("until-reachable buttonStartSpaMiniGame\ntap buttonStartSpaMiniGame\nuntil SalonDoll/dirt*");
+    ExpectFinishedBy(task, fmt::format(R"(include "{0}/salon-clean.play"
+                                          include "{0}/salon-eyes.play"
+                                          include "{0}/salon-mask.play"
+                                          until DollEditorInterface)",
+                                       PIMBO_SOURCE_FOLDER "/tests/journeys/steps"));
+}
+
+TEST_F(DiaryPlayTest, EveryTagIsOnAFreeItemAndEveryTargetHasATileAndAPicture) {
+    Play("tap petTab\ntap itemStrip/p01_001\ntap NewPetCongratulationsWindow/okButton");
+    dressup::DollEditorManager& editor = *Game().dollEditorManager;
+    std::set<std::string> freeTags;
+    std::string shownCategory;
+    for (const auto& item : editor.featureItems) {
+        if (item->accessType == core::FeatureItemAccessType::Free) {
+            freeTags.insert(item->tags.begin(), item->tags.end());
+        }
+        const bool asked = editor.GetFeatureCategory(item->category)->forPet ||
+                           std::ranges::count(core::Configuration().categoriesForPutOnChallenge, item->category) > 0;
+        if (!asked || item->accessType == core::FeatureItemAccessType::NonConsumablePurchase) {
+            continue;
+        }
+        EXPECT_TRUE(editor.GetSpriteByName(item->name, false, true)) << item->name;
+        for (const std::string& variation : item->variations) {
+            EXPECT_TRUE(editor.GetSpriteByName(core::WithVariation(item->name, variation), false, true)) << item->name;
+        }
+        if (std::exchange(shownCategory, item->category) != item->category) {
+            editor.ShowItemInList(item.get());
+        }
+        EXPECT_TRUE(editor.GetFeatureButtonByName(item->name)) << item->name;
+    }
+    for (const std::string& tag : Game().tagsManager->GetAllAvailableTagIds()) {
+        EXPECT_TRUE(freeTags.contains(tag)) << tag;
+    }
+}
+
+}  // namespace
+}  // namespace progression
