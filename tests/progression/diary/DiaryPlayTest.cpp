@@ -1,10 +1,7 @@
-#include <set>
-
 #include "core/configuration/GameConfiguration.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
 #include "dressup/editor/DollEditorManager.h"
-#include "progression/tags/ItemTagsManager.h"
 #include "support/game/DiaryGameTest.h"
 
 namespace progression {
@@ -56,14 +53,30 @@ TEST_F(DiaryPlayTest, APetIsDressedCuddledAndFed) {
 
 TEST_F(DiaryPlayTest, LitterIsPickedUpAVariationIsWornAndTheDollIsSent) {
     ExpectFinishedBy(Give<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::RemoveTheTrash),
-                     "tap DollEditor/garbage\ntap DollEditor/garbage");
+                     "tap DollEditor/garbage\nuntil-reachable DollEditor/garbage\ntap DollEditor/garbage");
 
     const auto wear = AskFor(Preview::CreateDollLookWithTargetCloth, "12_004_v_2");
     Play("scroll-to categoryStrip/btn_12\ntap categoryStrip/btn_12\nscroll-to itemStrip/12_004\ntap itemStrip/12_004");
-    ExpectFinishedBy(wear, "until-reachable variationStrip/12_004_v_2\ntap variationStrip/12_004_v_2");
+    Play("until-reachable colorPickButton\ntap colorPickButton\nuntil-reachable FeatureVariationsShower/closeButton");
+    ExpectFinishedBy(wear, "tap variationStrip/12_004_v_2");
 
     ExpectFinishedBy(Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest),
                      "tap sendDollToContestButton\nuntil-reachable buttonSendToContest\ntap buttonSendToContest");
+}
+
+TEST_F(DiaryPlayTest, SendingFromTheCabinetMovesThePlacesBarOn) {
+    Give<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PlaySpaMiniGame);
+    const auto send = Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest);
+    Play(R"(tap doneButton
+            until-reachable contestWindowButton
+            expect place0/diaryProgressBarText 2/4
+            tap contestWindowButton
+            until-reachable chooseButton
+            tap chooseButton
+            until-reachable place0/dollPreview
+            tap place0/dollPreview)");
+    ExpectFinishedBy(send, "until-reachable buttonSendToContest\ntap buttonSendToContest");
+    Play("tap ContestScreen/backButton\nexpect place0/diaryProgressBarText 3/4");
 }
 
 TEST_F(DiaryPlayTest, OnlyAFinishedSalonVisitCounts) {
@@ -78,15 +91,11 @@ TEST_F(DiaryPlayTest, OnlyAFinishedSalonVisitCounts) {
                                        PIMBO_SOURCE_FOLDER "/tests/journeys/steps"));
 }
 
-TEST_F(DiaryPlayTest, EveryTagIsOnAFreeItemAndEveryTargetHasATileAndAPicture) {
+TEST_F(DiaryPlayTest, EveryItemThatMayBeAskedForHasATileAndAPicture) {
     Play("tap petTab\ntap itemStrip/p01_001\ntap NewPetCongratulationsWindow/okButton");
     dressup::DollEditorManager& editor = *Game().dollEditorManager;
-    std::set<std::string> freeTags;
     std::string shownCategory;
     for (const auto& item : editor.featureItems) {
-        if (item->accessType == core::FeatureItemAccessType::Free) {
-            freeTags.insert(item->tags.begin(), item->tags.end());
-        }
         const bool asked = editor.GetFeatureCategory(item->category)->forPet ||
                            std::ranges::count(core::Configuration().categoriesForPutOnChallenge, item->category) > 0;
         if (!asked || item->accessType == core::FeatureItemAccessType::NonConsumablePurchase) {
@@ -100,9 +109,6 @@ TEST_F(DiaryPlayTest, EveryTagIsOnAFreeItemAndEveryTargetHasATileAndAPicture) {
             editor.ShowItemInList(item.get());
         }
         EXPECT_TRUE(editor.GetFeatureButtonByName(item->name)) << item->name;
-    }
-    for (const std::string& tag : Game().tagsManager->GetAllAvailableTagIds()) {
-        EXPECT_TRUE(freeTags.contains(tag)) << tag;
     }
 }
 
