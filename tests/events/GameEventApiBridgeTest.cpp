@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/ui/Text.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "events/module/GetSpineAnimationResponse.h"
@@ -27,6 +29,13 @@ TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef_unheardof").value().dataAsset);
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef").value().dataAsset);
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("15_011"));
+}
+
+TEST_F(GameEventApiBridgeTest, RewardsAreSavedAtOnceAndCannotWrapABalance) {
+    Start();
+    Game().SetDiamonds(1);
+    Game().gameEventApiBridge->Rewarding({{"coin", INT_MAX}, {"diamond", 5}});
+    Play("expect-json game/save.json /money 2147483647\nexpect-json game/save.json /diamonds 6");
 }
 
 TEST_F(GameEventApiBridgeTest, TheBackKeyClosesTheWindowBeforeItLeavesTheGame) {

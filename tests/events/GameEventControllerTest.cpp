@@ -120,6 +120,8 @@ TEST_F(GameEventControllerTest, AFailedLoadEndsInItsErrorAndLeavesNothingBehind)
     std::map<std::string, std::string> files;
     const auto whole = engine::Bundle::FromBytes(host.bundleBytes, "whole");
     for (const std::string& file : whole->AllFiles()) files[file] = whole->Read(file);
+    auto withBareButton = files;
+    withBareButton["layouts/EventButton.json"] = "{}";
     files.erase("layouts/RewardView.json");
 
     const std::string list(RUNNING);
@@ -131,8 +133,11 @@ TEST_F(GameEventControllerTest, AFailedLoadEndsInItsErrorAndLeavesNothingBehind)
         {list, "[", "", LoadingState::HasErrorOnConfigs},
         {list, task, "", LoadingState::HasErrorOnBundle},
         {list, task, ZipOf(files), LoadingState::HasErrorOnBundle},
+        {list, task, ZipOf(withBareButton), LoadingState::HasErrorOnBundle},
     };
-    for (const char* error : {"The events list", "The event's task", "there is no RewardView"}) ExpectError(error);
+    for (const char* error : {"The events list", "The event's task", "no RewardView", "no EventButtonView"}) {
+        ExpectError(error);
+    }
     for (const auto& [listText, taskText, bundle, state] : cases) {
         host.documents = {{"list", listText}, {"task", taskText}};
         host.bundleBytes = bundle;
@@ -167,6 +172,21 @@ TEST_F(GameEventControllerTest, AStageIsPaidOnceInSumsAndOnlyMarkedWhenPaid) {
     scene->Require<engine::Button>("getRewardButton")->onClick.Raise();
     EXPECT_THAT(host.paid, ElementsAre("coin=12"));
     EXPECT_THAT(host.tracked, ElementsAre("LoginInEventTime", "OpenEventRules", "DoneEventStage_0"));
+}
+
+TEST_F(GameEventControllerTest, NothingBeneathAWindowTakesATap) {
+    Start();
+    module->ApplyTaskStageComplete("party");
+    host.buttonPlace->SetAnchoredPosition({0, 600});
+    for (int tap = 0; tap < 2; ++tap) TapAndWait("button");
+    EXPECT_THAT(host.told, ElementsAre("begin party", "event music"));
+
+    for (const auto& [opener, window] : {std::pair{"helpButton", "HelpView"}, {"getRewardsButton", "RewardView"}}) {
+        TapAndWait(opener);
+        TapAndWait("ProgressView/backButton");
+        EXPECT_TRUE(IsShown(window)) << window;
+        PressBack();
+    }
 }
 
 TEST_F(GameEventControllerTest, BarsFillOnceFromWhatWasSeenAndShortListsStayAtTheTop) {

@@ -141,11 +141,13 @@ void GameEventApiBridge::Rewarding(const RewardMap& rewards) {
 void GameEventApiBridge::GetPrise(const std::string& itemId, int amount) {
     core::GManager& game = Game();
     if (itemId == CoinCategory) {
-        game.SetMoney(game.Money() + amount);
-        game.moneyPanel->PlayGetCoinsAnimation(game.Money() - amount);
+        const int before = game.Money();
+        game.SetMoney(engine::TruncateToInt(static_cast<double>(before) + amount));
+        game.moneyPanel->PlayGetCoinsAnimation(before);
     } else if (itemId == DiamondCategory) {
-        game.SetDiamonds(game.Diamonds() + amount);
-        game.moneyPanel->PlayGetDiamondsAnimation(game.Diamonds() - amount);
+        const int before = game.Diamonds();
+        game.SetDiamonds(engine::TruncateToInt(static_cast<double>(before) + amount));
+        game.moneyPanel->PlayGetDiamondsAnimation(before);
     } else {
         dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(itemId));
     }

@@ -43,6 +43,16 @@ engine::Template LoadTemplate(engine::Bundle& bundle, std::string_view name) {
     return engine::Template::Load(bundle, name);
 }
 
+// The host makes the button much later, so a copy is tried now, while a flaw can still refuse the bundle.
+engine::Template LoadButtonTemplate(engine::Bundle& bundle, const engine::Ref<engine::Node>& canvas) {
+    engine::Template layout = LoadTemplate(bundle, "EventButton");
+    const auto trial = layout.Instantiate(canvas);
+    const bool isButton = static_cast<bool>(trial->Get<EventButtonView>());
+    trial->Destroy();
+    if (!isButton) throw engine::DataError(bundle.Name(), "there is no EventButtonView");
+    return layout;
+}
+
 }  // namespace
 
 void GameEventController::InitLoadingProcess(const std::string& url) {
@@ -127,7 +137,7 @@ void GameEventController::CallbackLoadingTaskBundle(const std::shared_ptr<engine
 void GameEventController::LoadResourcesFromBundle(engine::Bundle& source) {
     localizeFontAsset = LoadAsset<LocalizeFontAsset>(source, "LocalizeFontAsset");
     sfxAsset = LoadAsset<SfxAsset>(source, "SfxAsset");
-    eventButtonPrefab = LoadTemplate(source, "EventButton");
+    eventButtonPrefab = LoadButtonTemplate(source, canvas);
     eventIndicatorPrefab = LoadTemplate(source, "EventIndicator");
 
     const auto makeWindow = [&](std::string_view name) {

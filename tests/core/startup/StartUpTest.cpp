@@ -89,7 +89,8 @@ TEST_F(StartUpTest, TheLocalServerHasEveryDocumentThatTheBuildNames) {
     for (const std::string& url :
          {build.applicationVersionsUrl, build.externalSettingsURL, build.contentUpdateURL, build.contentTagsConfigUrl,
           build.localeFolderURL + "locale.json", build.dollEffectsURL, build.itemsTagsConfigURL, build.dairyConfigURL,
-          build.adsMediationConfigURL, build.privacyPolicyLink, build.termsOfUseLink, build.applicationLink}) {
+          build.adsMediationConfigURL, build.gameEventConfigUrl, build.privacyPolicyLink, build.termsOfUseLink,
+          build.applicationLink}) {
         EXPECT_EQ(engine::Http::SendBlocking({.url = url}).status, 200) << url;
     }
 }

@@ -1,9 +1,9 @@
 #include "events/module/config/ConfigTaskData.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <stdexcept>
+
+#include "engine/data/Math.h"
 
 namespace events {
 
@@ -21,15 +21,13 @@ std::vector<RewardData> RewardsWithMode(const std::vector<RewardData>& rewards, 
 }
 
 std::vector<RewardData> SummedByItem(const std::vector<RewardData>& rewards) {
-    using Limits = std::numeric_limits<int>;
     std::vector<RewardData> totals;
     for (const RewardData& reward : rewards) {
         const auto total = std::ranges::find(totals, reward.ItemId, &RewardData::ItemId);
         if (total == totals.end()) {
             totals.push_back(reward);
         } else {
-            const std::int64_t sum = std::int64_t{total->Quantity} + reward.Quantity;
-            total->Quantity = static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max()));
+            total->Quantity = engine::TruncateToInt(static_cast<double>(total->Quantity) + reward.Quantity);
         }
     }
     return totals;
