@@ -44,7 +44,7 @@ void PayForTakingPart(int coins) {
 
 void PutEffectOnEditedDoll(const std::string& effectId) {
     const dressup::DollEditorManager& editor = *Game().dollEditorManager;
-    if (!editor.ActiveSelf() || editor.DollDataEditingRightNow().effectId == effectId) return;
+    if (!editor.ActiveSelf() || KnownEffect(editor.DollDataEditingRightNow().effectId) == effectId) return;
     const std::string name = core::ItemName(dressup::Doll::CATEGORY_EFFECTS, effectId.empty() ? "none" : effectId);
     // Selecting an effect that is still for sale would buy it unasked.
     const core::FeatureItem* item = editor.GetFeatureItem(name);

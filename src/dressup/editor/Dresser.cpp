@@ -1,4 +1,5 @@
 #include "dressup/editor/Dresser.h"
+#include "dressup/controls/SelectButtonsContainer.h"
 
 #include <algorithm>
 
@@ -85,9 +86,10 @@ void Dresser::Dress(const std::string& category, const std::string& id, bool tap
 }
 
 void Dresser::ChangeEffect(const std::string& id) {
-    // Opening the category selects "none" by itself, which must not count as a change.
-    const bool unchanged = id == NONE && Record().effectId.empty();
-    editor.dollEffectsManager->ChangeEffect(Record(), unchanged ? std::string() : id);
+    // Opening the category selects "none" by itself, also for an effect whose bundle has not come. That is no change.
+    const bool unchanged =
+        id == NONE && (Record().effectId.empty() || editor.featureButtonsContainer->IsSelectingItself());
+    editor.dollEffectsManager->ChangeEffect(Record(), unchanged ? Record().effectId : id);
     editor.ShowColorPickButton(false);
 }
 
