@@ -305,7 +305,9 @@ void ContestManager::UpdateOncePerMinute() {
 }
 
 void ContestManager::SuccessfullySentDollToContest(const std::string& pictureUrl) {
-    if (WeekNumber != 0) {
+    // In a game that was left open for days, the week that the server told may be over.
+    const bool phaseHasPassed = TimeNextStatus > 0 && core::GManager::GetSecondsFromStart() > TimeNextStatus;
+    if (WeekNumber != 0 && !phaseHasPassed) {
         ContestMarks::MarkSent(WeekNumber);
     } else {
         sentInUnknownWeek = true;
