@@ -46,6 +46,7 @@ void ContestLeaderboard::Rebuild(const std::vector<Contestant>& winners) {
     for (const auto& entry : itemsInContestScrollRect) entry->GetNode().Destroy();
     itemsInContestScrollRect.clear();
     winnersRatingItems.clear();
+    Require("noResultsPanel")->SetActive(winners.empty());
 
     const Contestant* previous = nullptr;
     const core::ContestantsRangeGroup* previousGroup = nullptr;

@@ -107,11 +107,21 @@ TEST_F(ContestTest, ADollSentBeforeTheWeekIsKnownCountsForThatWeek) {
     Play("allow-errors ServerManager\nserver fail " + SCRIPT);
     ReachCabinet();
     OpenContest();
+    Play("tap leadersTab\nexpect noResultsPanel\ntap contestantsTab");
     OpenSendWindow();
     ASSERT_EQ(Contest().WeekNumber, 0);
     Play("server restore\ntap buttonSendToContest\nwait 1");
     Play(fmt::format("expect-json preferences.json /contestant_sent_{} 1", Contest().WeekNumber));
     EXPECT_FALSE(engine::Preferences::HasKey("contestant_sent_0"));
+}
+
+TEST_F(ContestTest, ADollSentAfterAWeekInTheEditorCountsForTheNewWeek) {
+    ReachCabinet();
+    Play("tap place0/dollPreview\nuntil sendDollToContestButton\nwait 1");
+    const int oldWeek = Contest().WeekNumber;
+    Play("clock +604800\ntap sendDollToContestButton\nwait 0.5\ntap buttonSendToContest\nwait 1");
+    Play(fmt::format("expect-json preferences.json /contestant_sent_{} 1", oldWeek + 1));
+    EXPECT_FALSE(engine::Preferences::HasKey(fmt::format("contestant_sent_{}", oldWeek)));
 }
 
 TEST_F(ContestTest, TheTimerRunsBehindTheEditorAndABanLeavesItOpen) {
