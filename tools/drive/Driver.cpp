@@ -1,10 +1,12 @@
 #include "drive/Driver.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "drive/Command.h"
 #include "engine/async/Time.h"
 #include "engine/input/Input.h"
+#include "engine/net/Http.h"
 
 namespace drive {
 
@@ -14,6 +16,7 @@ using engine::Vec2;
 namespace {
 
 constexpr int TAP_FRAMES = 3;
+constexpr auto FRAME_TIME = std::chrono::nanoseconds(std::chrono::seconds(1)) / engine::Time::FRAMES_PER_SECOND;
 
 int FramesIn(double seconds) {
     return engine::RoundToInt(seconds * engine::Time::FRAMES_PER_SECOND);
@@ -42,13 +45,26 @@ void Driver::CheckLog() {
 
 void Driver::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        if (reports) {
-            reports->push_back(application.GetEngine().StepAndMeasure());
-        } else {
-            application.GetEngine().Step();
-        }
+        RunFrame();
         CheckLog();
     }
+}
+
+void Driver::RunFrame() {
+    if (nextFrameDue) {
+        std::this_thread::sleep_until(*nextFrameDue);
+        nextFrameDue = std::chrono::steady_clock::now() + FRAME_TIME;
+    }
+    if (reports && engine::Time::Frame() % drawingInterval == 0) {
+        reports->push_back(application.GetEngine().StepAndMeasure());
+    } else {
+        application.GetEngine().Step();
+    }
+}
+
+void Driver::SetRealTime(bool on) {
+    engine::Http::SetLockStep(!on);
+    nextFrameDue = on ? std::optional(std::chrono::steady_clock::now()) : std::nullopt;
 }
 
 void Driver::RunSeconds(double seconds) {

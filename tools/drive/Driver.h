@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,11 +40,19 @@ public:
 
     // The frames since the previous call. From the first call on, every frame is drawn and measured.
     std::vector<engine::FrameReport> TakeFrameReports();
+    // Of the frames to be measured, leaves all but one in so many undrawn and uncounted.
+    void DrawEvery(int frames) { drawingInterval = std::max(frames, 1); }
+    // In real time, frames come no faster than for a player, and none waits for a download.
+    void SetRealTime(bool on);
 
 private:
+    void RunFrame();
+
     app::Application& application;
     engine::ErrorWatch& errors;
     std::optional<std::vector<engine::FrameReport>> reports;
+    int drawingInterval = 1;
+    std::optional<std::chrono::steady_clock::time_point> nextFrameDue;  // In real time only.
 };
 
 }  // namespace drive

@@ -2,7 +2,9 @@
 #include "drive/Driver.h"
 #include "drive/Sight.h"
 #include "drive/Target.h"
+#include "engine/async/Time.h"
 #include "engine/data/Strings.h"
+#include "engine/input/Input.h"
 
 namespace drive {
 namespace {
@@ -67,6 +69,28 @@ void UntilReachable(Driver& driver, const Line& line) {
     target.PressPoint();
 }
 
+// Counts from the release to the end of the frame that first draws the result.
+void TimeTap(Driver& driver, const Line& line) {
+    Line result = line;
+    result.arguments.erase(result.arguments.begin());
+    const Target awaited(result.Word(0));
+    driver.Press(Target(line.Word(0)).PressPoint());
+    driver.RunFrames(2);
+    if (Holds(awaited, result)) throw Failure("it shows before the tap has ended");
+
+    driver.TakeFrameReports();
+    engine::Input::PostRelease(engine::Input::PointerPosition());
+    engine::Input::PostLeave();
+    Until(driver, result);
+    const std::vector<engine::FrameReport> frames = driver.TakeFrameReports();
+    double milliseconds = 0;
+    for (const engine::FrameReport& frame : frames) {
+        const double least = &frame == &frames.back() ? 0 : 1000 * engine::Time::DELTA;
+        milliseconds += std::max(frame.totalMilliseconds, least);
+    }
+    fmt::print("{{\"frames\":{},\"ms\":{:.3f}}}\n", frames.size(), milliseconds);
+}
+
 void AllowErrors(Driver& driver, const Line& line) {
     driver.Errors().Allow(line.Has(0) ? line.Rest(0) : "");
 }
@@ -76,13 +100,10 @@ void ExpectError(Driver& driver, const Line& line) {
 }
 
 const Command COMMANDS[]{
-    {"expect", "TARGET [TEXT...]", Expect},
-    {"expect-gone", "TARGET", ExpectGone},
-    {"expect-count", "TARGET COUNT", ExpectCount},
-    {"until", "TARGET [TEXT...]", Until},
-    {"until-gone", "TARGET", UntilGone},
-    {"until-reachable", "TARGET", UntilReachable},
-    {"allow-errors", "[TEXT...]", AllowErrors, CommandKind::Standing},
+    {"expect", "TARGET [TEXT...]", Expect},           {"expect-gone", "TARGET", ExpectGone},
+    {"expect-count", "TARGET COUNT", ExpectCount},    {"until", "TARGET [TEXT...]", Until},
+    {"time-tap", "TARGET TARGET [TEXT...]", TimeTap}, {"until-gone", "TARGET", UntilGone},
+    {"until-reachable", "TARGET", UntilReachable},    {"allow-errors", "[TEXT...]", AllowErrors, CommandKind::Standing},
     {"expect-error", "TEXT...", ExpectError},
 };
 

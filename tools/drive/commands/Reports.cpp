@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -53,15 +54,23 @@ double ResidentMegabytes() {
     return residentPages * getpagesize() / (1 << 20);
 }
 
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / (1 << 10);
+}
+
 void Stats(Driver& driver, const Line& /*line*/) {
     std::vector<FrameReport> frames = driver.TakeFrameReports();
     fmt::print(R"({{"frames":{},"cpu_ms_p99":{:.3f},"frame_ms_p50":{:.3f},"frame_ms_p99":{:.3f},)"
-               R"("draw_calls_max":{},"nodes":{},"rss_mb":{:.1f}}})"
+               R"("frame_ms_max":{:.3f},"draw_calls_max":{},"nodes":{},"rss_mb":{:.1f},"peak_mb":{:.1f}}})"
                "\n",
                frames.size(), Percentile(frames, &FrameReport::cpuMilliseconds, 99),
                Percentile(frames, &FrameReport::totalMilliseconds, 50),
                Percentile(frames, &FrameReport::totalMilliseconds, 99),
-               Percentile(frames, &FrameReport::drawCalls, 100), engine::Scene::NodeCount(), ResidentMegabytes());
+               Percentile(frames, &FrameReport::totalMilliseconds, 100),
+               Percentile(frames, &FrameReport::drawCalls, 100), engine::Scene::NodeCount(), ResidentMegabytes(),
+               PeakMegabytes());
 }
 
 void Echo(Driver& /*driver*/, const Line& line) {
@@ -72,6 +81,8 @@ const Command COMMANDS[]{
     {"list", "[FILTER...]", List},
     {"shot", "FILE", Shot},
     {"stats", "", Stats},
+    {"draw-every", "FRAMES",
+     [](Driver& driver, const Line& line) { driver.DrawEvery(engine::RoundToInt(line.Number(0))); }},
     {"echo", "TEXT...", Echo, CommandKind::Preparing},
 };
 

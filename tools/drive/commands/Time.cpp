@@ -13,8 +13,14 @@ void MoveClock(Driver& /*driver*/, const Line& line) {
     engine::Clock::Shift(engine::TimeSpan::FromSeconds(line.Number(0)));
 }
 
+void SetRealTime(Driver& driver, const Line& line) {
+    if (line.Word(0) != "on" && line.Word(0) != "off") throw Failure("real time is on or off");
+    driver.SetRealTime(line.Word(0) == "on");
+}
+
 const Command COMMANDS[]{
     {"wait", "SECONDS", Wait},
+    {"real-time", "on|off", SetRealTime},
     {"clock", "+SECONDS|-SECONDS", MoveClock, CommandKind::Preparing},
 };
 
