@@ -6,6 +6,20 @@
 #include "engine/scene/Settings.h"
 
 namespace core {
+namespace {
+
+// Showing a window makes it the last of its layer.
+engine::Ref<BaseWindow> TopWindowOf(const engine::Node& layer) {
+    engine::Ref<BaseWindow> top;
+    for (const auto& node : layer.Children()) {
+        if (const auto window = node->Get<BaseWindow>(); window && node->ActiveSelf()) {
+            top = window;
+        }
+    }
+    return top;
+}
+
+}  // namespace
 
 ENGINE_COMPONENT(BaseWindow);
 
@@ -51,7 +65,9 @@ void BaseWindow::Hide() {
     engine::Log("BaseWindow::Hide");
     SetActive(false);
     if (Game().openedWindow == this) {
-        Game().openedWindow = nullptr;
+        // A window that this one covered must go on keeping the back key from the screen beneath.
+        const auto layer = GetNode().Parent();
+        Game().openedWindow = layer ? TopWindowOf(*layer) : nullptr;
     }
     hidden = true;
 }
