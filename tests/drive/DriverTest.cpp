@@ -2,8 +2,10 @@
 
 #include "core/controls/ScrollableAreaHorizontal.h"
 #include "drive/Target.h"
+#include "engine/data/Files.h"
 #include "engine/data/Log.h"
 #include "engine/input/TextEntry.h"
+#include "engine/render/Picture.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -88,6 +90,8 @@ TEST_F(DriverTest, ALineThatDoesNotHoldFailsWithItsReason) {
             expect-json a.json /dolls/0/name Mia
             expect-json a.json /text/coins 5)");
     ExpectFailure("expect-json a.json /dolls/length 2", "it is 1");
+    Files::Replace(Files::Join(Files::Home(), "a.png"), Picture(3, 2).EncodePng());
+    ExpectFailure("expect-picture a.png 2x3", "it is 3x2");
 
     Find("cover")->SetActive(true);
     ExpectFailure("tap row", "cover takes the press");

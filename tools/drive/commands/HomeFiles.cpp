@@ -5,6 +5,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
+#include "engine/render/Picture.h"
 
 namespace drive {
 namespace {
@@ -74,6 +75,12 @@ void ExpectJson(Driver& /*driver*/, const Line& line) {
     if (!holds) throw Failure("it is " + value.Dump());
 }
 
+void ExpectPicture(Driver& /*driver*/, const Line& line) {
+    const auto picture = engine::Picture::Decode(Read(InHome(line.Word(0))), line.Word(0));
+    const std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
+    if (size != line.Word(1)) throw Failure("it is " + size);
+}
+
 void WriteFile(Driver& driver, const Line& line) {
     Write(driver, line.Word(0), line.Rest(1));
 }
@@ -90,6 +97,7 @@ const Command COMMANDS[]{
     {"expect-file", "PATH [TEXT...]", ExpectFile, CommandKind::Preparing},
     {"expect-no-file", "PATH", ExpectNoFile, CommandKind::Preparing},
     {"expect-json", "PATH /POINTER VALUE...", ExpectJson, CommandKind::Preparing},
+    {"expect-picture", "PATH WxH", ExpectPicture, CommandKind::Preparing},
     {"write-file", "PATH TEXT...", WriteFile, CommandKind::Preparing},
     {"copy-file", "SOURCE PATH", CopyFile, CommandKind::Preparing},
     {"delete-file", "PATH", DeleteFile, CommandKind::Preparing},
