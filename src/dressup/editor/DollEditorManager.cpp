@@ -263,6 +263,9 @@ void DollEditorManager::ShowEventRewardItemsIfRequired() {
 }
 
 void DollEditorManager::OnSendToContestClick() {
+    if (Game().Frozen()) {
+        return;
+    }
     Game().sendDollToContestWindow->DollPlace = GetDollPlace();
     Game().sendDollToContestWindow->Show();
 }
@@ -311,10 +314,16 @@ Ref<FeatureItemButton> DollEditorManager::GetFeatureButtonByName(std::string_vie
 }
 
 void DollEditorManager::OnShowDeliveriesButtonClick() {
+    if (Game().Frozen()) {
+        return;
+    }
     Game().allActiveAndFinishedDevliveriesWindow->Show();
 }
 
 void DollEditorManager::OnButtonChangeEffectClicked() {
+    if (Game().Frozen()) {
+        return;
+    }
     if (const auto next = dollEffectsManager->GetNextEffectId(parts->record.effectId, true)) {
         dollEffectsManager->ChangeEffect(parts->record, *next);
         parts->panels.FollowEffectChange();

@@ -155,9 +155,10 @@ engine::Routine EditingFlow::PlayCheckMark() {
     if (editor.ActiveSelf()) {
         co_await engine::Seconds(CHECK_MARK_SECONDS);
     }
-    Game().SetFrozen(false);
     editor.finishGlitter->SetActive(false);
     editor.Close();
+    // Closing takes until the next frame, in which one more tap on done would count the look again.
+    Game().actionsToInvoke.Enqueue(&editor, [] { Game().SetFrozen(false); });
 }
 
 void EditingFlow::Back() {

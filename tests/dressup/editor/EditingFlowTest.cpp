@@ -66,6 +66,21 @@ TEST_F(EditingFlowTest, DoneWritesASquarePreviewOfTheNewLook) {
     EXPECT_GT(std::ranges::count(preview.Pixels(), engine::Pixel{0, 255, 0, 255}), 500);
 }
 
+TEST_F(EditingFlowTest, AfterDoneNothingMoreHappensInTheEditor) {
+    Play(R"(tap doneButton
+            tap buttonChangeCurrentEffect
+            tap sendDollToContestButton
+            expect-gone SendDollToContestWindow)");
+    EXPECT_EQ(Record().effectId, StoredDoll().effectId);
+
+    for (int frame = 0; frame < 150 && Editor().ActiveSelf(); ++frame) {
+        Editor().OnDoneClick();
+        RunFrames(1);
+    }
+    Play("expect CabinetInterface");
+    EXPECT_FALSE(Game().Frozen()) << "The doll was finished a second time.";
+}
+
 TEST_F(EditingFlowTest, ADollIsStoredEvenWhenHerPreviewCannotBe) {
     const std::string preview = core::DollPreviews::PathOf(0);
     engine::Files::Delete(preview);
