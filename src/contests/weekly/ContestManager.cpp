@@ -118,6 +118,19 @@ void ContestManager::OnServerTimeGotten(std::int64_t /*serverTime*/, double /*se
     TimeNextStatus2 = now + static_cast<float>(timeNextStatus2);
     CheckIndicator();
     core::NotificationManager::ResetContestNotifications();
+    phaseWatch.Stop();
+    if (timeNextStatus > 0) phaseWatch = StartRoutine(AskAgainAfterPhase());
+}
+
+bool ContestManager::PhaseHasPassed() const {
+    return TimeNextStatus > 0 && core::GManager::GetSecondsFromStart() > TimeNextStatus;
+}
+
+// The screen's own countdown stands still while the game is minimised, which may be for days. The week's coins, the
+// send button and the sign of a waiting prize must not wait for the player to open the screen.
+engine::Routine ContestManager::AskAgainAfterPhase() {
+    while (ActiveSelf() || !PhaseHasPassed()) co_await engine::Seconds(1);
+    RequestServerTime();
 }
 
 void ContestManager::SetWeek(int week) {
@@ -306,8 +319,7 @@ void ContestManager::UpdateOncePerMinute() {
 
 void ContestManager::SuccessfullySentDollToContest(const std::string& pictureUrl) {
     // In a game that was left open for days, the week that the server told may be over.
-    const bool phaseHasPassed = TimeNextStatus > 0 && core::GManager::GetSecondsFromStart() > TimeNextStatus;
-    if (WeekNumber != 0 && !phaseHasPassed) {
+    if (WeekNumber != 0 && !PhaseHasPassed()) {
         ContestMarks::MarkSent(WeekNumber);
     } else {
         sentInUnknownWeek = true;
@@ -344,8 +356,9 @@ void ContestManager::GetReward(const std::vector<core::RewardData>& rewards, con
     }
     Game().audioManager->PlayCoin();
     if (item) dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(item->name));
-    ContestMarks::MarkRewarded(WeekNumber - 1);
+    // Marked last, so that the prize is not lost if the game ends in between.
     Game().Save();
+    ContestMarks::MarkRewarded(WeekNumber - 1);
     somethingNewIndicator->SetActive(false);
 }
 

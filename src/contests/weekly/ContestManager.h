@@ -98,6 +98,8 @@ private:
 
     bool IsVoting() const { return ContestStatus != 0; }
     void RequestServerTime();
+    bool PhaseHasPassed() const;
+    engine::Routine AskAgainAfterPhase();
     void SetWeek(int week);
     void Close();
     engine::Routine OnSelectTab(std::string name);
@@ -127,6 +129,7 @@ private:
     bool _needToShowWinnersTab = false;
     bool _needToSortWinners = false;
     bool sentInUnknownWeek = false;
+    engine::RoutineHandle phaseWatch;
 };
 
 }  // namespace contests

@@ -119,9 +119,21 @@ TEST_F(ContestTest, ADollSentAfterAWeekInTheEditorCountsForTheNewWeek) {
     ReachCabinet();
     Play("tap place0/dollPreview\nuntil sendDollToContestButton\nwait 1");
     const int oldWeek = Contest().WeekNumber;
-    Play("clock +604800\ntap sendDollToContestButton\nwait 0.5\ntap buttonSendToContest\nwait 1");
+    Play("tap sendDollToContestButton\nwait 0.5\nallow-errors ServerManager\nserver fail " + SCRIPT);
+    Play("clock +604800\nwait 2\nserver restore\ntap buttonSendToContest\nwait 1");
     Play(fmt::format("expect-json preferences.json /contestant_sent_{} 1", oldWeek + 1));
     EXPECT_FALSE(engine::Preferences::HasKey(fmt::format("contestant_sent_{}", oldWeek)));
+}
+
+TEST_F(ContestTest, AGameLeftMinimisedForDaysFollowsTheWeekWithoutTheScreen) {
+    ReachCabinet();
+    const std::string send = "tap sendDollToContestButton\nwait 0.5\ntap buttonSendToContest\nwait 3";
+    Play("tap place0/dollPreview\nuntil sendDollToContestButton\nwait 1\n" + send);
+    const int coins = Game().Money();
+    Play("clock +345600\nwait 2\nexpect-gone sendDollToContestButton");
+    Play("clock +259200\nwait 2\n" + send);
+    EXPECT_EQ(Game().Money(), coins + Contest().contestData.takePartPrice);
+    Play("tap DollEditorInterface/backButton\nuntil contestWindowButton/indicator");
 }
 
 TEST_F(ContestTest, TheTimerRunsBehindTheEditorAndABanLeavesItOpen) {
