@@ -11,9 +11,12 @@ set(PIMBO_FLAGS -std=c++20 -pthread -gline-tables-only -fdebug-compilation-dir=.
     -Wall -Wextra -Wimplicit-fallthrough -Wno-missing-field-initializers)
 add_link_options(-pthread -fuse-ld=mold)
 
+set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
 if(PIMBO_CHECK)
-    set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all)
     list(APPEND PIMBO_FLAGS -O0 -Werror -D_GLIBCXX_ASSERTIONS ${sanitizers})
+    add_link_options(${sanitizers})
+elseif(PIMBO_SOAK)
+    list(APPEND PIMBO_FLAGS -O1 -D_GLIBCXX_ASSERTIONS ${sanitizers})
     add_link_options(${sanitizers})
 else()
     list(APPEND PIMBO_FLAGS -O2 -DNDEBUG)

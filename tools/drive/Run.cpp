@@ -79,7 +79,7 @@ int PlayStretch(const Stretch& stretch, const app::Options& options, engine::Dat
     Driver driver(application, errors);
     try {
         for (const Line& line : stretch.lines) driver.Play(line);
-        endTime = engine::Clock::Now();
+        endTime = engine::Clock::UtcNow();
         if (stretch.endsKilled) {
             std::fflush(nullptr);
             _exit(EXIT_SUCCESS);

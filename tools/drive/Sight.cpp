@@ -44,11 +44,11 @@ bool IsFadedOut(const Node& node) {
     return (group && group->Enabled() && group->Alpha() == 0) || (node.Parent() && IsFadedOut(*node.Parent()));
 }
 
-void CollectVisible(const Node& node, std::vector<Ref<Node>>& found) {
+void CollectActive(const Node& node, bool (*wanted)(const Node&), std::vector<Ref<Node>>& found) {
     for (const auto& child : node.OwnedChildren()) {
         if (!child->ActiveSelf()) continue;
-        if (IsVisible(*child)) found.emplace_back(child.get());
-        CollectVisible(*child, found);
+        if (wanted(*child)) found.emplace_back(child.get());
+        CollectActive(*child, wanted, found);
     }
 }
 
@@ -134,7 +134,13 @@ std::optional<Vec2> ReachablePoint(Node& node, int rings) {
 
 std::vector<Ref<Node>> VisibleNodes() {
     std::vector<Ref<Node>> found;
-    CollectVisible(Scene::Root(), found);
+    CollectActive(Scene::Root(), IsVisible, found);
+    return found;
+}
+
+std::vector<Ref<Node>> ActiveControls() {
+    std::vector<Ref<Node>> found;
+    CollectActive(Scene::Root(), TakesInput, found);
     return found;
 }
 

@@ -30,5 +30,7 @@ std::optional<engine::Vec2> ReachablePoint(engine::Node& node, int rings = 8);
 
 // In hierarchy order.
 std::vector<engine::Ref<engine::Node>> VisibleNodes();
+// The active nodes that take input, seen or not.
+std::vector<engine::Ref<engine::Node>> ActiveControls();
 
 }  // namespace drive

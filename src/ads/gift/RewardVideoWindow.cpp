@@ -78,8 +78,8 @@ void RewardVideoWindow::Pay() {
     core::GManager& game = Game();
     const int coinsBefore = game.Money();
     const int diamondsBefore = game.Diamonds();
-    game.SetMoney(coinsBefore + rewardCoinAmount);
-    game.SetDiamonds(diamondsBefore + rewardDiamondAmount);
+    game.AddMoney(rewardCoinAmount);
+    game.AddDiamonds(rewardDiamondAmount);
     game.audioManager->PlayMagicSpell();
     game.moneyPanel->PlayGetCoinsAnimation(coinsBefore);
     game.moneyPanel->PlayGetDiamondsAnimation(diamondsBefore);

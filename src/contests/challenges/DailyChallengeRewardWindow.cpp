@@ -49,7 +49,7 @@ void DailyChallengeRewardWindow::PayIfOwed() {
 void DailyChallengeRewardWindow::GetReward(int amount) {
     rewardGotten = true;
     const int before = Game().Diamonds();
-    Game().SetDiamonds(before + amount);
+    Game().AddDiamonds(amount);
     Game().moneyPanel->PlayGetDiamondsAnimation(before);
     Game().dailyChallengesManager->SetRewardIsGotten(earnedAt);
     Game().dollSlotsManager->IterateChallengesCompletedForCurrentOpeningSlot();

@@ -351,8 +351,8 @@ core::RewardData ContestManager::GetMyRewardValue() const {
 
 void ContestManager::GetReward(const std::vector<core::RewardData>& rewards, const core::FeatureItem* item) {
     for (const core::RewardData& reward : rewards) {
-        Game().SetMoney(Game().Money() + reward.coins);
-        Game().SetDiamonds(Game().Diamonds() + reward.diamonds);
+        Game().AddMoney(reward.coins);
+        Game().AddDiamonds(reward.diamonds);
     }
     Game().audioManager->PlayCoin();
     if (item) dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(item->name));

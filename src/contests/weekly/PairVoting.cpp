@@ -119,7 +119,7 @@ engine::Routine PairVoting::OptionChooseProcessing(std::string userId) {
 
 void PairVoting::OnGetRewardForOptionChooseClick() {
     Game().audioManager->PlayCoin();
-    Game().SetMoney(Game().Money() + Game().contestManager->contestData.likeWorth);
+    Game().AddMoney(Game().contestManager->contestData.likeWorth);
     Game().Save();
     SetLocked(true);
     ResetOptionsChoose();

@@ -37,7 +37,7 @@ std::string KnownEffect(const std::string& effectId) {
 void PayForTakingPart(int coins) {
     if (coins == 0) return;
     const int before = Game().Money();
-    Game().SetMoney(before + coins);
+    Game().AddMoney(coins);
     Game().saveData.lastPaidForContestSendWeekId = Game().contestManager->WeekNumber;
     Game().moneyPanel->PlayGetCoinsAnimation(before);
 }

@@ -35,6 +35,10 @@ engine::Ref<GManager> FindInstance() {
     return engine::Scene::Find<GManager>();
 }
 
+int BalanceAfter(int balance, int change) {
+    return engine::TruncateToInt(std::max(static_cast<double>(balance) + change, 0.0));
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(GManager);
@@ -121,6 +125,14 @@ void GManager::SetDiamonds(int value) {
     saveData.diamonds = value;
     ReportBalances();
     OnDiamondsValueChanged.Raise(value);
+}
+
+void GManager::AddMoney(int amount) {
+    SetMoney(BalanceAfter(Money(), amount));
+}
+
+void GManager::AddDiamonds(int amount) {
+    SetDiamonds(BalanceAfter(Diamonds(), amount));
 }
 
 void GManager::SetPetTokens(int value) {

@@ -66,6 +66,9 @@ public:
     void SetDiamonds(int value);
     int PetTokens() const { return saveData.freePetTokens; }
     void SetPetTokens(int value);
+    // Amounts come from documents and balances from the save, so the sum is kept between 0 and the largest int.
+    void AddMoney(int amount);
+    void AddDiamonds(int amount);
 
     // Writes saveData. A failure is logged and leaves the old file whole. Does nothing before Load.
     void Save();

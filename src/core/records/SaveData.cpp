@@ -36,6 +36,9 @@ bool SaveData::PatchSaveIfRequired() {
 void SaveData::OnAfterDeserialize() {
     std::erase(dolls, nullptr);
     std::erase(additions, nullptr);
+    for (int* balance : {&money, &diamonds, &freePetTokens}) {
+        *balance = std::max(*balance, 0);
+    }
 }
 
 }  // namespace core

@@ -21,6 +21,12 @@ void GiveRandomNames(DollData& doll) {
     doll.petname = LocalizationManager::GetRandomPetName();
 }
 
+// The mark that names were given is lost with the preferences, and the player's own names must outlast that.
+bool HasNoNames(const DollData& doll) {
+    const DollData unnamed;
+    return doll.dollname == unnamed.dollname && doll.petname == unnamed.petname;
+}
+
 std::shared_ptr<DollData> MakeFirstDoll() {
     auto doll = std::make_shared<DollData>();
     doll->SetFirstDoll();
@@ -58,12 +64,11 @@ void GameLoader::Continue(SaveData saved, bool dollsNeedNames) {
     }
     if (save.first_money_added == 0) {
         save.first_money_added = 1;
-        game.SetMoney(std::min(save.money, std::numeric_limits<int>::max() - SaveData::FIRST_MONEY) +
-                      SaveData::FIRST_MONEY);
+        game.AddMoney(SaveData::FIRST_MONEY);
     }
     for (const auto& doll : save.dolls) {
         DollPreviews::Load(*doll);
-        if (dollsNeedNames) {
+        if (dollsNeedNames && HasNoNames(*doll)) {
             GiveRandomNames(*doll);
         }
     }

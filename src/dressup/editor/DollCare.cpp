@@ -121,7 +121,7 @@ void DollCare::RewardSalonVisit(float percent) {
     UpdateSalonButton();
 
     const int before = Game().Money();
-    Game().SetMoney(before + engine::TruncateToInt(percent / 100 * DollEditorManager::MINIGAME_PRISE));
+    Game().AddMoney(engine::TruncateToInt(percent / 100 * DollEditorManager::MINIGAME_PRISE));
     Game().moneyPanel->PlayGetCoinsAnimation(before);
     Game().Save();
 

@@ -42,7 +42,7 @@ void DollsGarbage::OnPointerClick(const engine::PointerEvent& /*event*/) {
     core::DebugLog::Log("[DGarbage] DollsGarbage::OnMouseUpAsButton");
     currentRewardAmount = engine::Random::Range(rewardAmountMin, rewardAmountMax);
     const int before = Game().Money();
-    Game().SetMoney(before + currentRewardAmount);
+    Game().AddMoney(currentRewardAmount);
     Game().dollEditorManager->GatherGarbage();
     Game().audioManager->PlayCollectGarbage();
     Game().moneyPanel->CreateFlyingCoinAnimation(GetNode(), before);

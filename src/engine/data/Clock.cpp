@@ -11,6 +11,7 @@ namespace {
 struct Setting {
     std::optional<DateTime> simulatedStart;
     double simulatedSeconds = 0;
+    TimeSpan simulatedZone;
     TimeSpan shift;
 };
 
@@ -37,8 +38,8 @@ DateTime Clock::UtcNow() {
 }
 
 DateTime Clock::ToLocal(DateTime utc) {
-    if (IsSimulated()) {
-        return utc;
+    if (const std::scoped_lock lock(mutex); setting.simulatedStart) {
+        return utc + setting.simulatedZone;
     }
     const auto unixTime = static_cast<std::time_t>(std::floor((utc - DateTime::UnixEpoch()).TotalSeconds()));
     std::tm local{};
@@ -57,6 +58,11 @@ void Clock::Simulate(DateTime start) {
 bool Clock::IsSimulated() {
     const std::scoped_lock lock(mutex);
     return setting.simulatedStart.has_value();
+}
+
+void Clock::SimulateZone(TimeSpan offset) {
+    const std::scoped_lock lock(mutex);
+    setting.simulatedZone = offset;
 }
 
 void Clock::Advance(double seconds) {

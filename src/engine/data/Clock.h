@@ -19,6 +19,8 @@ public:
     // Leaves the system's clock: from now on it is `start`, in a zone equal to UTC, until Advance or Shift moves it.
     static void Simulate(DateTime start);
     static bool IsSimulated();
+    // Puts a simulated clock's local time that far ahead of UTC, as a journey or a change of summer time does.
+    static void SimulateZone(TimeSpan offset);
 
     // The engine calls this every frame. It moves a simulated clock only.
     static void Advance(double seconds);

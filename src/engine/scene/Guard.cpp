@@ -3,6 +3,7 @@
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
 
+#include "engine/data/DataError.h"
 #include "engine/data/Log.h"
 #include "engine/scene/Ref.h"
 
@@ -11,10 +12,13 @@ namespace engine {
 void LogCurrentException() {
     try {
         throw;
-    } catch (const std::exception& error) {
+    } catch (const DataError& error) {
+        // Bad data is refused by throwing. Anything else is a fault of the code.
         LogException(error);
+    } catch (const std::exception& error) {
+        LogException(error, "Unhandled exception");
     } catch (...) {
-        LogError("An unknown exception was thrown");
+        LogError("Unhandled exception of an unknown kind");
     }
 }
 

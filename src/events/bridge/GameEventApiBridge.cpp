@@ -142,11 +142,11 @@ void GameEventApiBridge::GetPrise(const std::string& itemId, int amount) {
     core::GManager& game = Game();
     if (itemId == CoinCategory) {
         const int before = game.Money();
-        game.SetMoney(engine::TruncateToInt(static_cast<double>(before) + amount));
+        game.AddMoney(amount);
         game.moneyPanel->PlayGetCoinsAnimation(before);
     } else if (itemId == DiamondCategory) {
         const int before = game.Diamonds();
-        game.SetDiamonds(engine::TruncateToInt(static_cast<double>(before) + amount));
+        game.AddDiamonds(amount);
         game.moneyPanel->PlayGetDiamondsAnimation(before);
     } else {
         dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(itemId));

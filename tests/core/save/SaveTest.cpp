@@ -50,6 +50,16 @@ TEST_F(SaveTest, ACurrentSaveLoadsAsItIsThoughAPreviewIsDamaged) {
     EXPECT_EQ(Game().Money(), 7);
 }
 
+TEST_F(SaveTest, NamesOutlastThePreferencesAndBalancesStayInRange) {
+    WriteSave(R"({"money":2147483640,"diamonds":-5,"isNewVersionSave":true,"dolls":[{"id":0,"dollname":"Mia"}]})");
+    Start();
+    EXPECT_EQ(Stored().dolls[0]->dollname, "Mia");
+    EXPECT_EQ(Game().Money(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Game().Diamonds(), 0);
+    Game().AddDiamonds(-1);
+    EXPECT_EQ(Game().Diamonds(), 0);
+}
+
 TEST_F(SaveTest, ADamagedSaveIsSetAsideAndItsCopyTakesOver) {
     SaveFile(InData("save.json")).Write({.diamonds = 99, .isNewVersionSave = true});
     WriteSave(R"({"diamonds":9)");

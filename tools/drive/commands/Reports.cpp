@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 
 #include "drive/Command.h"
@@ -75,6 +76,7 @@ void Stats(Driver& driver, const Line& /*line*/) {
 
 void Echo(Driver& /*driver*/, const Line& line) {
     fmt::print("{}\n", line.Rest(0));
+    std::fflush(stdout);
 }
 
 const Command COMMANDS[]{

@@ -18,10 +18,15 @@ void SetRealTime(Driver& driver, const Line& line) {
     driver.SetRealTime(line.Word(0) == "on");
 }
 
+void SetZone(Driver& /*driver*/, const Line& line) {
+    engine::Clock::SimulateZone(engine::TimeSpan::FromHours(line.Number(0)));
+}
+
 const Command COMMANDS[]{
     {"wait", "SECONDS", Wait},
     {"real-time", "on|off", SetRealTime},
     {"clock", "+SECONDS|-SECONDS", MoveClock, CommandKind::Preparing},
+    {"zone", "HOURS", SetZone, CommandKind::Standing},
 };
 
 }  // namespace
