@@ -16,6 +16,7 @@ namespace {
 
 constexpr float NARROWEST = 9.0F / 20;
 constexpr float WIDEST = 3.0F / 4;
+constexpr float POINTS_PER_INCH = 160;  // A desktop's point stands for a phone's.
 constexpr WindowSize SMALLEST{180, 320};
 constexpr float SHARE_OF_DESKTOP = 0.92F;  // Leaves room for the title bar.
 
@@ -151,6 +152,7 @@ void Window::FitToDrawable() {
     SDL_GetWindowSize(window, &widthInPoints, nullptr);
     if (width <= 0 || height <= 0 || widthInPoints <= 0) return;
     pixelsPerPoint = static_cast<float>(width) / static_cast<float>(widthInPoints);
+    Screen::SetDpi(POINTS_PER_INCH * pixelsPerPoint);
     if (area != PixelRect{0, 0, width, height}) Fit(width, height);
 }
 

@@ -47,7 +47,8 @@ constexpr std::pair<std::string_view, Setter> PROPERTIES[] = {
     {"alpha", SetAlpha},
 };
 
-Track ReadTrack(const Json& json, std::string_view clipName) {
+Track ReadTrack(const Json& json) {
+    const StrictNames strict;
     Track track{json["node"].AsString(), nullptr, {}};
     for (const auto& [property, setter] : PROPERTIES) {
         if (property == json["property"].AsString()) {
@@ -58,7 +59,11 @@ Track ReadTrack(const Json& json, std::string_view clipName) {
         track.keys.push_back({key[0].AsFloat(), key[1].AsFloat(), ReadAs<Ease>(key[2])});
     }
     if (!track.set || track.keys.empty() || !std::ranges::is_sorted(track.keys, {}, &Key::time)) {
-        throw DataError(clipName, "a track needs a known property and keys in order of time");
+        throw DataError("a track needs a known property and keys in order of time");
+    }
+    // Hiding the animated node would stop the clip, and showing it start the clip again, without end.
+    if (track.node.empty() && json["property"].AsString() == "active") {
+        throw DataError("an \"active\" track needs a node");
     }
     return track;
 }
@@ -95,7 +100,11 @@ AnimationClip AnimationClip::Load(std::string_view name) {
 AnimationClip AnimationClip::FromJson(const Json& json, std::string_view name) {
     Data data{json["name"].AsString(name), json["loop"].AsBool(), 0, {}};
     for (const Json& track : json["tracks"].Items()) {
-        data.tracks.push_back(ReadTrack(track, name));
+        try {
+            data.tracks.push_back(ReadTrack(track));
+        } catch (const DataError& error) {
+            throw DataError(name, error.what());
+        }
         data.length = std::max(data.length, data.tracks.back().keys.back().time);
     }
     AnimationClip clip;

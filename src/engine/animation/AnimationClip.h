@@ -16,8 +16,8 @@ namespace engine {
 //
 // "node" is found by name, and is the animated node itself when absent; a track whose node is missing is skipped.
 // A key is [seconds, value] or [seconds, value, the Ease that leads to it]. The properties are "x" and "y" (the
-// anchored position), "scale", "scaleX", "scaleY", "rotation", "active", and "alpha" of a canvas group, a graphic or
-// a sprite renderer.
+// anchored position), "scale", "scaleX", "scaleY", "rotation", "active" (of a named node only), and "alpha" of a
+// canvas group, a graphic or a sprite renderer.
 class AnimationClip {
 public:
     // The file layouts/clips/NAME.json, from the current AssetScope. A missing or damaged one throws DataError.

@@ -44,6 +44,9 @@ namespace {
 // A tween of 0.1 s ends in its sixth frame, whatever the rounding.
 constexpr float TIME_TOLERANCE = 1e-4F;
 
+// Keeps an endless tween of next to no length from playing millions of rounds in a frame.
+constexpr float SHORTEST_ROUND = 1e-3F;
+
 std::vector<std::shared_ptr<TweenState>> playing;
 
 void Advance(TweenState& tween, float time) {
@@ -65,7 +68,7 @@ void TweenState::PlayTo(float time) {
         std::exchange(begin, {})();
     }
     const bool finished = seconds <= 0 || (rounds != Tween::FOREVER && time + TIME_TOLERANCE >= Length());
-    const float played = finished ? 0 : std::max(time - delay, 0.0F) / seconds;
+    const float played = finished ? 0 : std::max(time - delay, 0.0F) / std::max(seconds, SHORTEST_ROUND);
     const int dueRound = finished ? std::max(rounds, 1) - 1 : static_cast<int>(played);
     for (; round < dueRound; ++round) {
         if (!parts.empty()) {

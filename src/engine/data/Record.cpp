@@ -3,11 +3,27 @@
 namespace engine {
 namespace {
 
+thread_local int strictScopes = 0;
+
 void ReadComponent(const Json& json, std::size_t place, std::string_view key, float& value) {
     ReadInto(json.IsArray() ? json[place] : json[key], value);
 }
 
 }  // namespace
+
+StrictNames::StrictNames() {
+    ++strictScopes;
+}
+
+StrictNames::~StrictNames() {
+    --strictScopes;
+}
+
+void StrictNames::RefuseIfText(const Json& unknown) {
+    if (strictScopes > 0 && unknown.IsString()) {
+        throw DataError("unknown value " + unknown.Dump());
+    }
+}
 
 void JsonCodec<Rect>::Read(const Json& json, Rect& value) {
     ReadComponent(json, 0, "x", value.x);
@@ -22,7 +38,9 @@ Json JsonCodec<Rect>::Write(const Rect& value) {
 
 void JsonCodec<Color>::Read(const Json& json, Color& value) {
     if (json.IsString()) {
-        value = Color::ParseHtml(json.AsString()).value_or(value);
+        const auto parsed = Color::ParseHtml(json.AsString());
+        if (!parsed) StrictNames::RefuseIfText(json);
+        value = parsed.value_or(value);
         return;
     }
     ReadComponent(json, 0, "r", value.r);

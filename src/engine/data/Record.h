@@ -42,6 +42,17 @@ namespace engine {
 template <class T>
 concept Record = boost::describe::has_describe_members<T>::value;
 
+// While one lives, a text that names no enumerator or colour throws DataError. For what is written by hand.
+class StrictNames {
+public:
+    StrictNames();
+    ~StrictNames();
+    StrictNames(const StrictNames&) = delete;
+    StrictNames& operator=(const StrictNames&) = delete;
+
+    static void RefuseIfText(const Json& unknown);
+};
+
 // Overwrites what `json` mentions and keeps the rest.
 template <class T>
 void ReadInto(const Json& json, T& value) {
@@ -187,6 +198,7 @@ struct JsonCodec<T> {
                 return;
             }
         }
+        StrictNames::RefuseIfText(json);
         auto number = static_cast<Number>(value);
         ReadInto(json, number);
         value = static_cast<T>(number);

@@ -9,24 +9,20 @@
 namespace engine {
 namespace {
 
-// Layouts also come in downloads, so neither a cycle nor a tree that doubles at every level may run away.
+// Layouts also come in downloads, so neither a cycle nor a tree or a value that doubles at every level may run away.
 constexpr int MOST_DEPTH = 64;
 constexpr int MOST_NODES = 20000;
+constexpr std::size_t MOST_BYTES = 64 << 20;
 
-Json Substitute(const Json& value, const Json& arguments) {
-    if (value.IsString()) {
-        const std::string text = value.AsString();
-        const Json* argument = text.starts_with('$') ? arguments.Find(std::string_view(text).substr(1)) : nullptr;
-        return argument ? *argument : value;
-    }
-    Json result = value.IsArray() ? Json::Array() : value.IsObject() ? Json::Object() : value;
+std::size_t BytesOf(const Json& value) {
+    std::size_t bytes = sizeof(Json) + (value.IsString() ? value.AsString().size() : 0);
     for (const Json& item : value.Items()) {
-        result.Push(Substitute(item, arguments));
+        bytes += BytesOf(item);
     }
     for (const JsonMember& member : value.Members()) {
-        result.Set(member.key, Substitute(member.value, arguments));
+        bytes += member.key.size() + BytesOf(member.value);
     }
-    return result;
+    return bytes;
 }
 
 Json Overlaid(Json base, const Json& changes) {
@@ -72,6 +68,30 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& message) const { throw DataError(sourceName, message); }
 
+    const Json& Counted(const Json& copied) {
+        byteCount += BytesOf(copied);
+        if (byteCount > MOST_BYTES) {
+            Fail("the layout is too large");
+        }
+        return copied;
+    }
+
+    Json Substitute(const Json& value, const Json& arguments) {
+        if (value.IsString()) {
+            const std::string text = value.AsString();
+            const Json* argument = text.starts_with('$') ? arguments.Find(std::string_view(text).substr(1)) : nullptr;
+            return argument ? Counted(*argument) : value;
+        }
+        Json result = value.IsArray() ? Json::Array() : value.IsObject() ? Json::Object() : value;
+        for (const Json& item : value.Items()) {
+            result.Push(Substitute(item, arguments));
+        }
+        for (const JsonMember& member : value.Members()) {
+            result.Set(member.key, Substitute(member.value, arguments));
+        }
+        return result;
+    }
+
     std::shared_ptr<const Json> File(const std::string& name) const {
         AssetSource* source = AssetScope::SourceOf(name, LAYOUT_ASSET);
         if (!source) {
@@ -84,7 +104,7 @@ private:
     Json Used(const Json& node, int depth) {
         const std::string name = node["use"].AsString();
         const auto used = File(name);
-        const Json& parameters = (*used)["params"];
+        const Json& parameters = Counted(*used)["params"];
         for (const JsonMember& argument : node["args"].Members()) {
             if (!parameters.Has(argument.key)) {
                 Fail("\"" + name + "\" has no parameter \"" + argument.key + "\"");
@@ -97,7 +117,7 @@ private:
         return result;
     }
 
-    Json Styled(Json settings, int depth) const {
+    Json Styled(Json settings, int depth) {
         if (!settings.Has("style")) {
             return settings;
         }
@@ -107,7 +127,7 @@ private:
             Fail("there is no style named \"" + name + "\"");
         }
         settings.Remove("style");
-        return Overlaid(Styled((*styles)[name], depth + 1), settings);
+        return Overlaid(Styled(Counted((*styles)[name]), depth + 1), settings);
     }
 
     void Merge(Json& target, const Json& changes, int depth) {
@@ -117,17 +137,25 @@ private:
             } else if (value.IsNull()) {
                 target.Remove(key);
             } else if (IsComponentKey(key)) {
+                if (!value.IsObject()) Fail("the settings of " + key + " must be an object");
                 target.Set(key, Overlaid(target.Has(key) ? target[key] : Json::Object(), Styled(value, 0)));
             } else if (key != "use" && key != "args" && key != "params" && key != "with") {
                 target.Set(key, value);
             }
         }
         for (const auto& [name, patch] : changes["with"].Members()) {
-            Merge(Descendant(target, name), patch, depth + 1);
+            const std::vector<std::size_t> route = RouteTo(target, name);
+            if (route.empty()) {
+                Fail("\"with\" finds no node named \"" + name + "\"");
+            }
+            Merge(Descendant(target, route), patch, depth + static_cast<int>(route.size()));
         }
     }
 
     void AppendChildren(Json& target, const Json& children, int depth) {
+        if (!children.IsArray() && !children.IsNull()) {
+            Fail("\"children\" must be a list");
+        }
         if (!target.Has("children")) {
             target.Set("children", Json::Array());
         }
@@ -136,11 +164,7 @@ private:
         }
     }
 
-    Json& Descendant(Json& top, const std::string& name) const {
-        const std::vector<std::size_t> route = RouteTo(top, name);
-        if (route.empty()) {
-            Fail("\"with\" finds no node named \"" + name + "\"");
-        }
+    static Json& Descendant(Json& top, const std::vector<std::size_t>& route) {
         Json* node = &top;
         for (const std::size_t index : route) {
             node = &node->Find("children")->ItemAt(index);
@@ -150,6 +174,7 @@ private:
 
     std::string sourceName;
     int nodeCount = 0;
+    std::size_t byteCount = 0;
 };
 
 }  // namespace

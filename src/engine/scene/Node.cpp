@@ -34,9 +34,18 @@ void Node::Destroy() {
     if (dying || !parent) {
         return;
     }
+    // A hook may make or move further objects into the tree that is going, and those go with it.
+    while (FinishComponents()) {
+    }
+    EndLives();
+    Scene::Bury(Detach());
+}
+
+bool Node::FinishComponents() {
     MarkDying();
     std::vector<Ref<Component>> doomed;
     ListChildrenFirst(doomed);
+    std::erase_if(doomed, [](const Ref<Component>& component) { return !component || !component->created; });
     // Parents go first, so that their hooks still find their children whole.
     std::ranges::reverse(doomed);
     for (const auto& component : doomed) {
@@ -49,8 +58,7 @@ void Node::Destroy() {
             component->Finish();
         }
     }
-    EndLives();
-    Scene::Bury(Detach());
+    return !doomed.empty();
 }
 
 void Node::DestroyChildren() {

@@ -213,6 +213,7 @@ private:
     void RefreshActivity();
     void PropagateActivity(std::vector<Ref<Component>>& affected);
     void MarkDying();
+    bool FinishComponents();  // False when none was left to finish.
     void EndLives();
     const Placement& Placed() const;
     void Invalidate();

@@ -8,7 +8,8 @@
 namespace engine {
 
 // The values that a layout gives one component. Anything that the record serializer reads can be a value, sprites,
-// sounds and templates by their names too. A key that the component never asks for is reported as a mistake.
+// sounds and templates by their names too. A key that the component never asks for is reported as a mistake, and so
+// is a misspelt enumerator or colour.
 class Settings {
 public:
     explicit Settings(const Json& json) : json(json) {}
@@ -18,6 +19,7 @@ public:
     bool Read(std::string_view key, T& value) {
         const Json* found = Take(key);
         if (found) {
+            const StrictNames strict;
             ReadInto(*found, value);
         }
         return found != nullptr;
@@ -32,6 +34,7 @@ public:
     // Reads all the fields of a described record at once.
     template <Record T>
     void ReadAll(T& record) {
+        const StrictNames strict;
         ReadInto(json, record);
         for (const JsonMember& member : json.Members()) {
             if (HasStoredKey<T>(member.key)) {

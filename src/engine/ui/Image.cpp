@@ -46,8 +46,11 @@ void DrawTiled(Painter& painter, const Sprite& sprite, const Rect& area, float s
     const Vec2 leastScale = area.Size() / sprite.Size() / MOST_TILES_ALONG_A_SIDE;
     scale = std::max({scale, leastScale.x, leastScale.y});
     const Vec2 size = sprite.Size() * scale;
-    for (int row = 0; row < CeilToInt(area.height / size.y); ++row) {
-        for (int column = 0; column < CeilToInt(area.width / size.x); ++column) {
+    const auto tilesAlong = [&](int axis) {
+        return CeilToInt(std::min(area.Size()[axis] / size[axis], MOST_TILES_ALONG_A_SIDE));
+    };
+    for (int row = 0; row < tilesAlong(1); ++row) {
+        for (int column = 0; column < tilesAlong(0); ++column) {
             const Vec2 corner = area.Min() + size * Vec2(column, row);
             const Rect tile = Rect::FromMinMax(corner, corner + size).Intersection(area);
             painter.DrawPart(sprite, Rect::FromMinMax({0, 0}, tile.Size() / scale), tile, scale);

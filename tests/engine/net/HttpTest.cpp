@@ -122,6 +122,29 @@ TEST_F(HttpTest, TellsFailuresApart) {
     EXPECT_THAT(Exchange({.url = base + "/stall", .timeoutSeconds = 0.05F}).error, HasSubstr("timeout"));
 }
 
+TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    const unsigned char host[] = "127.0.0.1";
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer impostor(certificate.get(), key.get());
+    const std::string url = "https://127.0.0.1:" + std::to_string(impostor.bind_to_any_port("127.0.0.1"));
+    const std::jthread listening([&impostor] { impostor.listen_after_bind(); });
+    for (const HttpResponse& response :
+         {Exchange({url}), Exchange({base + "/redirect?to=" + url}), Http::SendBlocking({url})}) {
+        EXPECT_TRUE(response.IsNetworkError());
+        EXPECT_THAT(response.error, HasSubstr("self-signed certificate"));
+    }
+    impostor.stop();
+}
+
 TEST_F(HttpTest, DropsAnExchangeWithItsOwnerOrRoutine) {
     Http::SetLockStep(true, PATIENT);
     auto second = std::make_unique<Object>();

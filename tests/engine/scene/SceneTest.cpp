@@ -15,6 +15,7 @@ std::string hooks;
 class Probe final : public Component {
 public:
     std::function<void()> everyFrame;
+    std::function<void()> atTheEnd;
     Ref<Node> partner;
 
 private:
@@ -25,7 +26,12 @@ private:
     void OnEnable() override { Note("enable"); }
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
-    void OnDestroy() override { Note("destroy"); }
+    void OnDestroy() override {
+        Note("destroy");
+        if (atTheEnd) {
+            atTheEnd();
+        }
+    }
     void OnUpdate() override {
         if (everyFrame) {
             everyFrame();
@@ -70,6 +76,19 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfMidCall) {
     EXPECT_EQ(hooks, "a.start a.disable a.destroy a.update ");
     EXPECT_EQ(Scene::NodeCount(), 0);
     EXPECT_THROW(probe->Name(), std::logic_error);
+}
+
+TEST_F(SceneTest, WhatAHookPutsIntoADyingTreeEndsWithIt) {
+    const auto top = Node::Create("top");
+    const auto moved = Node::Create("moved")->Add<Probe>();
+    top->Add<Probe>()->atTheEnd = [=] {
+        moved->GetNode().SetParent(top);
+        Node::Create("made", top)->Add<Probe>();
+    };
+    top->Destroy();
+    EXPECT_THAT(std::exchange(hooks, ""), testing::EndsWith("made.disable moved.disable made.destroy moved.destroy "));
+    RunFrames(2);
+    EXPECT_EQ(hooks, "");
 }
 
 TEST_F(SceneTest, EachCopyOfATemplateBindsToItsOwnNodes) {
