@@ -1,0 +1,162 @@
+"""Starts the real game as a player does, on a display of its own with a window manager.
+
+Usage: desktop_test.py BUILD_FOLDER [options of unittest]
+"""
+
+import itertools
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+from PIL import Image, ImageChops, ImageGrab, ImageStat
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+PATIENCE_SECONDS = 120
+FIRST_SIZE = (270, 480)
+LATER_SIZE = (480, 640)
+TAPS = ["AgeQuestionWindow/yesButton", "PrivacyPolicyWindow/okButton", "place0/dollPreview"]
+EDITOR = "DollEditorInterface/doneButton"
+# Out of 255. It allows for sparkles, blinking and a doll that is dressed at random.
+LIKENESS = 5
+
+
+def until(condition, what):
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while not (result := condition()):
+        if time.monotonic() > deadline:
+            raise AssertionError(f"Waited in vain for {what}")
+        time.sleep(0.2)
+    return result
+
+
+def difference(first, second):
+    return sum(ImageStat.Stat(ImageChops.difference(first, second)).mean) / 3
+
+
+def is_asleep(process):
+    def ticks():
+        fields = Path(f"/proc/{process.pid}/stat").read_text().split()
+        return int(fields[13]) + int(fields[14])
+
+    before = ticks()
+    time.sleep(2)
+    return ticks() - before <= 2
+
+
+class GameTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.home = self.folder / "data" / "pimbo-dolls"
+        # The desktop's libraries keep a few blocks until the process ends.
+        (self.folder / "leaks").write_text("leak:libdbus-1\n")
+        self.environment = {
+            "PATH": os.environ["PATH"], "HOME": str(self.folder), "XDG_DATA_HOME": str(self.home.parent),
+            "XDG_RUNTIME_DIR": str(self.folder), "LANG": "en_US.UTF-8", "SDL_AUDIODRIVER": "absent",
+            "LSAN_OPTIONS": f"suppressions={self.folder}/leaks:print_suppressions=0",
+        }
+
+    def start(self, *command, **options):
+        process = self.enterContext(subprocess.Popen(command, env=self.environment, text=True, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def run_to_end(self, *command, **options):
+        return subprocess.run(command, env=self.environment, cwd=self.folder, capture_output=True, text=True,
+                              timeout=2 * PATIENCE_SECONDS, **options)
+
+    def expect_answer(self, arguments, code, message):
+        result = self.run_to_end(BUILD / "pimbo-dolls", *arguments)
+        self.assertIn(message, result.stdout + result.stderr)
+        self.assertEqual(result.returncode, code)
+
+
+class WithoutDisplay(GameTest):
+    def test_the_game_says_why_it_does_not_start(self):
+        (self.folder / "file").touch()
+        for arguments, code, message in [
+            (["--help"], 0, "--home"),
+            (["--hmoe"], 2, "--hmoe"),
+            (["--size", "big"], 2, "WxH"),
+            (["--home", "file/home"], 1, "cannot create its folder"),
+            ([], 1, "no display"),
+        ]:
+            with self.subTest(arguments):
+                self.expect_answer(arguments, code, message)
+
+
+class OnADesktop(GameTest):
+    def rehearse(self, size):
+        """Has pimbo-drive walk to the editor, and gives each screen's picture and the middle of its target."""
+        script = ""
+        for number, target in enumerate(TAPS + [EDITOR]):
+            script += f"until-reachable {target}\nwait 2\nshot {number}.png\n"
+            script += f"list {target.split('/')[1]}\ntap {target}\n"
+        shape = "{}x{}".format(*size)
+        result = self.run_to_end(BUILD / "pimbo-drive", "--home", shape, "--size", shape, "-", input=script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        screens = []
+        for number, target in enumerate(TAPS + [EDITOR]):
+            path = target.replace("/", r"/(?:\S+/)?")
+            x, y, width, height = map(int, re.search(path + r" (-?\d+),(-?\d+) (\d+)x(\d+)", result.stdout).groups())
+            picture = Image.open(self.folder / f"{number}.png").convert("RGB")
+            screens.append((target, picture, (x + width // 2, y + height // 2)))
+        return screens
+
+    def open_desktop(self):
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x900x24", "-noreset",
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        self.start("openbox", "--startup", f"touch {self.folder}/ready", stdout=subprocess.DEVNULL)
+        until((self.folder / "ready").exists, "the window manager")
+
+    def xdotool(self, *arguments):
+        return self.run_to_end("xdotool", *map(str, arguments), check=True).stdout
+
+    def expect_screen(self, window, name, expected):
+        def shows():
+            corner = self.xdotool("mousemove", "--window", window, 0, 0, "getmouselocation")
+            x, y = map(int, re.findall(r"\d+", corner)[:2])
+            shown = ImageGrab.grab((x, y, x + expected.width, y + expected.height),
+                                   xdisplay=self.environment["DISPLAY"])
+            shown.save(BUILD / "desktop.png")
+            return difference(shown, expected) < LIKENESS
+
+        until(shows, f"the screen of {name}; {BUILD}/desktop.png shows what came instead")
+
+    def test_a_player_opens_a_doll_resizes_minimises_and_closes(self):
+        screens = self.rehearse(FIRST_SIZE)
+        resized_editor = self.rehearse(LATER_SIZE)[-1][1]
+        for before, after in itertools.pairwise(screens):
+            self.assertGreater(difference(before[1], after[1]), LIKENESS, "Two screens cannot be told apart")
+        self.open_desktop()
+        game = self.start(BUILD / "pimbo-dolls", "--size", "{}x{}".format(*FIRST_SIZE), stderr=subprocess.PIPE)
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "Pimbo Dolls").strip()
+
+        for target, picture, point in screens:
+            self.expect_screen(window, target, picture)
+            if target != EDITOR:
+                self.xdotool("mousemove", "--window", window, *point, "click", 1)
+        self.xdotool("windowmove", window, 20, 20, "windowsize", "--sync", window, *LATER_SIZE)
+        self.expect_screen(window, "the resized editor", resized_editor)
+        self.expect_answer([], 1, "already running")
+
+        self.assertFalse(is_asleep(game))
+        self.xdotool("windowminimize", window)
+        until(lambda: is_asleep(game), "the minimised game to sleep")
+        self.xdotool("windowactivate", "--sync", window)
+        self.expect_screen(window, "the restored editor", resized_editor)
+
+        self.xdotool("key", "alt+F4")
+        log = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual(game.returncode, 0, log)
+        self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
+        self.assertTrue((self.home / "game" / "save.json").exists())
+
+
+if __name__ == "__main__":
+    unittest.main()
