@@ -151,7 +151,7 @@ class OnADesktop(GameTest):
         self.xdotool("windowactivate", "--sync", window)
         self.expect_screen(window, "the restored editor", resized_editor)
 
-        self.xdotool("key", "alt+F4")
+        self.run_to_end("wmctrl", "-i", "-c", window, check=True)
         log = game.communicate(timeout=PATIENCE_SECONDS)[1]
         self.assertEqual(game.returncode, 0, log)
         self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
