@@ -9,7 +9,7 @@ from game import STEPS, Trial, count_steps, monkey_reports, require, steps
 
 SESSIONS = 2
 SIZES = ["540x960", "432x960", "720x960"]
-SALON = steps("start", "open-doll") + "tap buttonStartSpaMiniGame\nuntil SalonDoll\n"
+SALON = steps("start", "open-doll") + "tap buttonStartSpaMiniGame\nuntil SalonDoll/dirt*\n"
 
 
 def new(game, homes):

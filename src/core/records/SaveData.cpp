@@ -39,6 +39,12 @@ void SaveData::OnAfterDeserialize() {
     for (int* balance : {&money, &diamonds, &freePetTokens}) {
         *balance = std::max(*balance, 0);
     }
+    // Far beyond any play, and with room to count on.
+    constexpr int LARGEST_COUNT = 1'000'000;
+    for (int* count : {&unlockedDollSlotsCount, &lastUnlockedDollSlotsCountSeen, &currentDailyChallengeProgress,
+                       &challengesCompletedForCurrentOpeningSlot, &lastChallengesProgressSeenByUser}) {
+        *count = std::clamp(*count, 0, LARGEST_COUNT);
+    }
 }
 
 }  // namespace core

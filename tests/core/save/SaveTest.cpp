@@ -50,8 +50,9 @@ TEST_F(SaveTest, ACurrentSaveLoadsAsItIsThoughAPreviewIsDamaged) {
     EXPECT_EQ(Game().Money(), 7);
 }
 
-TEST_F(SaveTest, NamesOutlastThePreferencesAndBalancesStayInRange) {
-    WriteSave(R"({"money":2147483640,"diamonds":-5,"isNewVersionSave":true,"dolls":[{"id":0,"dollname":"Mia"}]})");
+TEST_F(SaveTest, NamesOutlastThePreferencesAndNumbersStayInRange) {
+    WriteSave(R"({"money":2147483640,"diamonds":-5,"isNewVersionSave":true,"unlockedDollSlotsCount":2147483647,
+                  "dolls":[{"id":0,"dollname":"Mia"},{"id":1},{"id":2}]})");
     Start();
     EXPECT_EQ(Stored().dolls[0]->dollname, "Mia");
     EXPECT_EQ(Game().Money(), std::numeric_limits<int>::max());
