@@ -48,6 +48,15 @@ TEST_F(TextTest, SpacedJapaneseKeepsItsPhrasesWholeUnlessALineWouldStayNearlyEmp
     EXPECT_EQ(Label("あ いうえおかきく", {215, 1000})->LineCount(), 2);
 }
 
+TEST_F(TextTest, EvensOutItsLinesButSplitsNoPhraseToDoSo) {
+    const auto lastLine = [this](const std::string& text, float width) {
+        return 2 * Label(text, {width, 1000})->EndPosition().x;
+    };
+    const float threeWords = Label("doll doll doll", {})->PreferredWidth();
+    EXPECT_NEAR(lastLine("doll doll doll doll", threeWords), Label("doll doll", {})->PreferredWidth(), 1);
+    EXPECT_NEAR(lastLine("あいうえお か", 215), Label("か", {})->PreferredWidth(), 1);
+}
+
 TEST_F(TextTest, ShrinksBeforeItSplitsAWordOrOverflows) {
     const Ref<Text> label = Label("Congratulations", {150, 200});
     EXPECT_EQ(label->LineCount(), 1);

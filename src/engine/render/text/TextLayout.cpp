@@ -2,6 +2,7 @@
 
 #include "engine/data/Strings.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -181,12 +182,33 @@ bool TextLayout::Shrink(Words words) {
     return TrySize(fitting, words);
 }
 
+std::ptrdiff_t TextLayout::BreaksWithinPhrases(const std::vector<Line>& broken) const {
+    return std::ranges::count_if(broken, [this](const Line& line) {
+        const char32_t before = line.begin > 0 ? characters[line.begin - 1].code : '\n';
+        return before != '\n' && !EndsPhrase(before);
+    });
+}
+
+// Narrows the text for as long as that takes no further line, so that no word is left alone on the last one.
+void TextLayout::EvenOut() {
+    while (lines.size() > 1) {
+        const float widest = SizeOf(lines).x;
+        std::vector<Line> narrower = Break(widest * fontSize - 2 * ROUNDING, fontSize, Words::Whole);
+        if (narrower.size() != lines.size() || SizeOf(narrower).x >= widest ||
+            BreaksWithinPhrases(narrower) > BreaksWithinPhrases(lines)) {
+            return;
+        }
+        lines = std::move(narrower);
+    }
+}
+
 void TextLayout::Fit(Vec2 newBox) {
     if (box != newBox) {
         box = newBox;
         if (!Shrink(Words::Whole)) {
             Shrink(Words::Split);
         }
+        EvenOut();
     }
 }
 

@@ -64,6 +64,8 @@ private:
     Vec2 SizeOf(const std::vector<Line>& broken) const;
     bool TrySize(float size, Words words);
     bool Shrink(Words words);
+    std::ptrdiff_t BreaksWithinPhrases(const std::vector<Line>& broken) const;
+    void EvenOut();
 };
 
 }  // namespace engine
