@@ -22,6 +22,7 @@ void ButtonStartSpaMiniGame::OnCreate() {
 
 void ButtonStartSpaMiniGame::OnClick() {
     if (!core::Game().Frozen()) {
+        core::Game().audioManager->PlayPop();
         StartRoutine(StartMiniGame());
     }
 }

@@ -181,7 +181,6 @@ void ContestManager::SetMyContestantPortraitImage(const engine::Sprite& picture)
 engine::Routine ContestManager::OnSelectTab(std::string name) {
     engine::Log("OnSelectTab: " + name);
     if (Game().Frozen()) co_return;
-    if (std::exchange(tabPanel->clicked, false)) Game().audioManager->PlayPop();
     const bool leaders = name == LEADERS_TAB;
     if (leaders && _needToSortWinners) SortWinners();
     ShowPanels(leaders);

@@ -112,7 +112,10 @@ void CabinetManager::ConnectButtons(const engine::Node& controls) {
         Game().audioManager->PlayPop();
         Game().settingsWindow->Show();
     });
-    contestWindowButton->Require<engine::Button>()->onClick.Subscribe(this, [] { Game().contestManager->Show(); });
+    contestWindowButton->Require<engine::Button>()->onClick.Subscribe(this, [] {
+        Game().audioManager->PlayPop();
+        Game().contestManager->Show();
+    });
     controls.Require<engine::Button>("btnToggleLogSheet")->onClick.Subscribe(this, &CabinetManager::ToggleLogSheet);
 }
 

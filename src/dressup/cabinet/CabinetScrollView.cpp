@@ -1,5 +1,6 @@
 #include "dressup/cabinet/CabinetScrollView.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/behaviours/HideInAWhile.h"
 #include "core/game/GManager.h"
 #include "engine/scene/Settings.h"
@@ -52,10 +53,12 @@ void CabinetScrollView::UpdateButtonsView() {
 }
 
 void CabinetScrollView::OnScrollToTopClick() {
+    core::Game().audioManager->PlayPop();
     Animate(TOP, [this] { scrollToTopButtonImage->SetActive(false); });
 }
 
 void CabinetScrollView::OnScrollToBottomClick() {
+    core::Game().audioManager->PlayPop();
     Animate(BOTTOM, [this] { scrollToBottomButtonImage->SetActive(false); });
 }
 

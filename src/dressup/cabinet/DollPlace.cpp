@@ -323,6 +323,7 @@ void DollPlace::OnDollClick() {
         return;
     }
     if (std::exchange(Game().contestManager->ChooseClicked, false)) {
+        Game().audioManager->PlayPop();
         Game().sendDollToContestWindow->DollPlace = this;
         Game().sendDollToContestWindow->Show();
         return;

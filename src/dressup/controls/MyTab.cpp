@@ -1,5 +1,6 @@
 #include "dressup/controls/MyTab.h"
 
+#include "core/audio/AudioManager.h"
 #include "core/game/GManager.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,7 +55,9 @@ void MyTab::SetBlocked(bool value) {
 }
 
 void MyTab::OnPointerClick(const engine::PointerEvent& /*event*/) {
-    if (!core::Game().Frozen()) OnClick.Raise(this);
+    if (core::Game().Frozen()) return;
+    core::Game().audioManager->PlayPop();
+    OnClick.Raise(this);
 }
 
 }  // namespace dressup

@@ -75,6 +75,12 @@ void DollEditorManager::OnCreate() {
 }
 
 void DollEditorManager::ConnectButtons() {
+    // The others have sounds of their own.
+    for (const char* name : {"backButton", "colorPickButton", "sendDollToContestButton", "showDeliveriesButton"}) {
+        Game().dollEditorInterface->Require<engine::Button>(name)->onClick.Subscribe(this, [] {
+            if (!Game().Frozen()) Game().audioManager->PlayPop();
+        });
+    }
     const std::pair<std::string_view, void (DollEditorManager::*)()> handlers[] = {
         {"backButton", &DollEditorManager::OnBackClick},
         {"doneButton", &DollEditorManager::OnDoneClick},

@@ -99,10 +99,12 @@ void DiaryMainPriseForDollWindow::OnQuit() {
 }
 
 void DiaryMainPriseForDollWindow::OnButtonClaimClick() {
+    PlayClickSoundMethod();
     Claim(*_diaryTasksInfo, SINGLE);
 }
 
 void DiaryMainPriseForDollWindow::OnButtonX2Click() {
+    PlayClickSoundMethod();
     const auto claimDouble = [this, diary = _diaryTasksInfo] { Claim(*diary, DOUBLE); };
     // The status may arrive on another thread, where the queue alone may be touched. An advert that could not be shown
     // is not the player's fault, so it pays too.

@@ -133,6 +133,7 @@ void DailyRewardWindow::UpdateOncePerSecond() {
 }
 
 void DailyRewardWindow::OnGetRewardClick() {
+    Game().audioManager->PlayPop();
     PayOut(REWARDS[day], DIAMOND_REWARDS[day]);
     core::SaveData& save = Game().saveData;
     ++save.dailyRewardSequence;
