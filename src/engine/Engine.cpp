@@ -78,7 +78,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::Open(const EngineOptions& options) {
-    PrepareHeap();
+    const HeapPreparation heap;
     const bool headless = options.window.headless;
     // SDL turns SIGTERM and SIGINT into a request to quit, which only Run looks at.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");

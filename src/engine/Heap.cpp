@@ -4,18 +4,38 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace engine {
+namespace {
 
-void PrepareHeap() {
-    constexpr std::size_t HUGE_PAGE = 2 << 20;
-    constexpr int RESERVE = 256 << 20;  // Addresses only: none of it is memory until it is written.
+constexpr std::size_t HUGE_PAGE = 2 << 20;
+constexpr int RESERVE = 256 << 20;  // Addresses only: none of it is memory until it is written.
+constexpr std::size_t FAULTED_IN = 120 << 20;
+constexpr std::size_t SLICE = 4 * HUGE_PAGE;
 
-    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * RESERVE) != 1) return;
+// False with an allocator other than the C library's.
+bool TuneAllocator() {
+    if (mallopt(M_MMAP_MAX, 0) != 1 || mallopt(M_TRIM_THRESHOLD, 2 * RESERVE) != 1) return false;
     mallopt(M_ARENA_MAX, 1);
     const std::unique_ptr<void, void (*)(void*)> reserve(std::aligned_alloc(HUGE_PAGE, RESERVE), std::free);
     if (reserve) madvise(reserve.get(), RESERVE, MADV_HUGEPAGE);
+    return true;
+}
+
+}  // namespace
+
+HeapPreparation::HeapPreparation() {
+    if (!TuneAllocator()) return;
+    block = std::make_unique_for_overwrite<char[]>(FAULTED_IN);
+    for (std::size_t start = 0; start < FAULTED_IN; start += SLICE) {
+        filling.emplace_back([slice = &block[start]] { std::memset(slice, 0, SLICE); });
+    }
+}
+
+HeapPreparation::~HeapPreparation() {
+    for (Job<void>& job : filling) job.Take();
 }
 
 }  // namespace engine

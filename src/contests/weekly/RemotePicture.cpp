@@ -1,6 +1,7 @@
 #include "contests/weekly/RemotePicture.h"
 
 #include "core/web/MonoTextureLoader.h"
+#include "engine/render/Painter.h"
 #include "engine/ui/Image.h"
 
 namespace contests {
@@ -52,6 +53,7 @@ void RemotePicture::Request() {
 
 void RemotePicture::Present(engine::Sprite sprite) {
     portraitImage->SetSprite(std::move(sprite));
+    engine::Painter::Expect(portraitImage->GetSprite(), portraitImage->GetNode().WorldRect().Size());
     portraitImage->SetActive(IsLoaded());
     loadingImage->SetActive(!IsLoaded());
 }

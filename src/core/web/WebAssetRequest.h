@@ -118,7 +118,7 @@ private:
     engine::Task<Outcome> RequestFromCache();
     CachingStrategy CompareWithLocal(const FinishedRequest& head) const;
     void SaveToCache(const FinishedRequest& finished) const;
-    Outcome Decode(FinishedRequest finished) const;
+    engine::Task<Outcome> Decode(FinishedRequest finished) const;
     void CompleteRequest(const Outcome& outcome);
     void RaiseOnStart() const { ActionOnStart.Raise(); }
     void RaiseOnRequestCompleted(const FinishedRequest& result) const { ActionOnRequestCompleted_Inner.Raise(result); }

@@ -1,6 +1,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/web/WebAssetLoader.h"
 #include "engine/assets/BundleCache.h"
+#include "engine/async/Job.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/data/Files.h"
 #include "engine/net/Http.h"
@@ -8,6 +9,20 @@
 
 // Carrying a request out: the caching strategies, the exchange and the callbacks.
 namespace core {
+namespace {
+
+// Whether a picture is damaged shows only in decoding it. That is done aside, as a screen may fetch dozens at once.
+engine::Task<engine::Texture> CheckedTexture(std::string bytes, std::string name) {
+    constexpr int DECODING_FRAMES = 3;
+    engine::Job<void> check([bytes, name] { engine::Picture::Decode(bytes, name); });
+    for (int frame = 0; frame < DECODING_FRAMES; ++frame) {
+        co_await engine::NextFrame();
+    }
+    check.Take();
+    co_return engine::Texture::DecodeLater(std::move(bytes), name);
+}
+
+}  // namespace
 
 // An answer together with the asset that was made of it.
 struct WebAssetRequest::Outcome {
@@ -133,7 +148,10 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::DownloadImplementation()
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::ExecuteRequest(engine::HttpRequest exchange) const {
     const bool hasBody = exchange.method != HttpMethod::Head;
     FinishedRequest finished = co_await engine::Http::Fetch(std::move(exchange));
-    co_return hasBody ? Decode(std::move(finished)) : Outcome{std::move(finished)};
+    if (!hasBody) {
+        co_return Outcome{std::move(finished)};
+    }
+    co_return co_await Decode(std::move(finished));
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromRemote(HttpMethod remoteMethod) {
@@ -151,7 +169,7 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromRemote(HttpMe
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromCache() {
     DebugLog::LogFormat("WebAssetRequest.RequestFromCache #{0} cachePath: \"{1}\"", id, cachePath);
     const std::uint32_t readId = ids++;
-    Outcome outcome = Decode(co_await engine::Http::ReadFile(cachePath));
+    Outcome outcome = co_await Decode(co_await engine::Http::ReadFile(cachePath));
     outcome.fromCache = true;
     if (!outcome.Succeeded()) {
         DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", readId,
@@ -168,15 +186,15 @@ void WebAssetRequest::SaveToCache(const FinishedRequest& finished) const {
     URLManager::BytesToFile(finished.body, cachePath);
 }
 
-WebAssetRequest::Outcome WebAssetRequest::Decode(FinishedRequest finished) const {
+engine::Task<WebAssetRequest::Outcome> WebAssetRequest::Decode(FinishedRequest finished) const {
     Outcome outcome{std::move(finished)};
     if (!outcome.Succeeded()) {
-        return outcome;
+        co_return outcome;
     }
     const std::string& bytes = outcome.finished.body;
     try {
         if (contentType == WebAssetContentType::Texture) {
-            outcome.texture = engine::Texture::Decode(bytes, url);
+            outcome.texture = co_await CheckedTexture(bytes, url);
         } else if (contentType == WebAssetContentType::AssetBundle) {
             outcome.bundle = engine::BundleCache::Store(URL(), version, bytes, crc);
         } else if (contentType == WebAssetContentType::AudioClip) {
@@ -185,7 +203,7 @@ WebAssetRequest::Outcome WebAssetRequest::Decode(FinishedRequest finished) const
     } catch (const std::exception& damage) {
         outcome.finished.error = damage.what();
     }
-    return outcome;
+    co_return outcome;
 }
 
 void WebAssetRequest::CompleteRequest(const Outcome& outcome) {

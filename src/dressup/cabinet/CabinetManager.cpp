@@ -20,7 +20,6 @@
 #include "dressup/cabinet/Shelf.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/input/Input.h"
-#include "engine/render/Painter.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -216,7 +215,7 @@ void CabinetManager::UpdateVisibility() {
     const auto nearby = engine::Rect::FromCenter(viewport.Center(), viewport.Size() * (1 + 2 * LOOK_AHEAD));
     for (const auto& place : dollPlaces) {
         if (place->DollData && place->RectTransform()->WorldRect().Overlaps(nearby)) {
-            engine::Painter::Expect(place->DollData->sprite);
+            place->PreparePreview();
         }
     }
 }

@@ -188,6 +188,10 @@ engine::Sprite DollPlace::GetPreviewSprite() const {
     return dollPreview->GetSprite();
 }
 
+void DollPlace::PreparePreview() const {
+    dollPreview->Prepare();
+}
+
 void DollPlace::ShowLetter(bool show) {
     letterImage->SetActive(show);
 }

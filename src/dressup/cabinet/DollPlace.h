@@ -46,6 +46,7 @@ public:
     void UpdateDoll();
     void UpdateDiaryProgressBar();
     engine::Sprite GetPreviewSprite() const;
+    void PreparePreview() const;
 
     void ShowLetter(bool show);
     void ShowPetMood(const engine::Sprite& petMoodSprtie);

@@ -4,6 +4,7 @@
 #include "core/logging/DebugLog.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "dressup/cabinet/DollPlace.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Image.h"
 
@@ -30,6 +31,10 @@ engine::Sprite DollPreview::GetSprite() const {
 
 void DollPreview::SetSprite(engine::Sprite sprite) {
     image->SetSprite(std::move(sprite));
+}
+
+void DollPreview::Prepare() const {
+    engine::Painter::Expect(GetSprite(), image->GetNode().WorldRect().Size());
 }
 
 void DollPreview::SetVisibility(bool visibility) {

@@ -27,6 +27,7 @@ class DollPreview final : public engine::Component,
 public:
     engine::Sprite GetSprite() const;
     void SetSprite(engine::Sprite sprite);
+    void Prepare() const;
     void SetVisibility(bool visibility);
     bool Dragging() const { return _dragging; }
 

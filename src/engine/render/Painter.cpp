@@ -1,6 +1,7 @@
 #include "engine/render/Painter.h"
 
 #include "engine/async/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureData.h"
 #include "engine/render/gpu/Atlas.h"
 #include "engine/render/text/FontFace.h"
@@ -19,6 +20,9 @@ constexpr int SMALLEST_BACKGROUND_AREA = 1'200'000;
 // Below this share of the target, switching blending off is not worth a draw call.
 constexpr float SMALLEST_OPAQUE_SHARE = 0.125F;
 
+// How far beyond each side of the target pictures are prepared, in its own widths and heights.
+constexpr float LOOK_AHEAD = 1;
+
 float Magnification(const Affine& transform) {
     return std::max(Length(transform.xAxis), Length(transform.yAxis));
 }
@@ -26,12 +30,6 @@ float Magnification(const Affine& transform) {
 Affine Stretch(const Rect& from, const Rect& to) {
     const Vec2 scale = to.Size() / from.Size();
     return Affine::Compose(to.Min() - from.Min() * scale, 0, scale);
-}
-
-TrimmedSides TrimmedSidesOf(const TextureFrame& frame) {
-    constexpr float ROUNDING = 0.01F;
-    const Vec2 far = frame.canvas - frame.drawn.Max();
-    return {frame.drawn.x > ROUNDING, frame.drawn.y > ROUNDING, far.x > ROUNDING, far.y > ROUNDING};
 }
 
 int LevelFor(const TextureFrame& frame, float magnification, int largestSide) {
@@ -45,6 +43,12 @@ int LevelFor(const TextureFrame& frame, float magnification, int largestSide) {
         ++level;
     }
     return level;
+}
+
+void PrepareUnlessPlaced(TextureData& texture, int level) {
+    if (const auto& slot = texture.slots[level]; !slot || !slot->page) {
+        texture.Prepare(level, TextureData::Need::Expected);
+    }
 }
 
 void Cut(const std::vector<Vertex>& polygon, const HalfPlane& side, std::vector<Vertex>& kept) {
@@ -68,11 +72,16 @@ void Cut(const std::vector<Vertex>& polygon, const HalfPlane& side, std::vector<
 }  // namespace
 
 Painter::Painter(Atlas& atlas, Batcher& batcher, Vec2 targetSize)
-    : atlas(atlas), batcher(batcher), target(Rect::FromMinMax({0, 0}, targetSize)) {}
+    : atlas(atlas),
+      batcher(batcher),
+      target(Rect::FromMinMax({0, 0}, targetSize)),
+      surroundings(Rect::FromCenter(target.Center(), targetSize * (1 + 2 * LOOK_AHEAD))) {}
 
-void Painter::Expect(const Sprite& sprite) {
-    if (sprite) {
-        sprite.texture->DecodeAhead();
+void Painter::Expect(const Sprite& sprite, Vec2 size) {
+    // Where nothing has ever been drawn, nothing is likely to be.
+    if (sprite && Renderer::IsOpen() && sprite.Size() != Vec2(0)) {
+        const float magnification = std::max(size.x / sprite.Size().x, size.y / sprite.Size().y);
+        PrepareUnlessPlaced(*sprite.texture, LevelFor(sprite.texture->Frame(), magnification, Picture::MAX_SIDE));
     }
 }
 
@@ -100,13 +109,9 @@ void Painter::FillTarget(Color color) {
     Fill(target);
 }
 
-bool Painter::DecodeMissing() {
-    leavesOutMissing = false;
-    if (missing.empty()) {
-        return false;
-    }
-    TextureData::DecodeAll(std::exchange(missing, {}));
-    return true;
+bool Painter::MustRepaint() {
+    isFirstPainting = false;
+    return std::exchange(hasLeftOut, false);
 }
 
 void Painter::KeepOnly(std::initializer_list<HalfPlane> sides) {
@@ -177,10 +182,12 @@ void Painter::DrawCanvas(const Sprite& sprite, const Rect& part, const Affine& c
                                          (part.Max() - texelsToCanvas.origin) / texelSize)
                             .Intersection(Rect::FromMinMax(Vec2(-0.5F), levelSize + 0.5F));
     const Rect bounds = texelsToPixels.Bounds(texels);
-    if (texels.IsEmpty() || bounds.IsEmpty() || !bounds.Overlaps(clip)) {
+    if (texels.IsEmpty() || bounds.IsEmpty() || !bounds.Overlaps(surroundings)) {
         return;
     }
-    if (const AtlasSlot* slot = SlotOf(*sprite.texture, level)) {
+    if (!bounds.Overlaps(clip)) {
+        PrepareUnlessPlaced(*sprite.texture, level);
+    } else if (const AtlasSlot* slot = SlotOf(*sprite.texture, level)) {
         AddQuad(*slot, texels, texelsToPixels);
     }
 }
@@ -189,18 +196,17 @@ const AtlasSlot* Painter::SlotOf(TextureData& texture, int level) {
     const PixelRect changed = std::exchange(texture.changed, {});
     for (int other = 0; !changed.IsEmpty() && other < TextureData::LEVELS; ++other) {
         if (const auto& slot = texture.slots[other]; slot && slot->page) {
-            Atlas::Update(*slot, Texels::Of(texture.KeptPixels(), other, TrimmedSidesOf(texture.Frame()), changed));
+            Atlas::Update(*slot, Texels::Of(texture.KeptPixels(), other, texture.Frame().Trimmed(), changed));
         }
     }
     std::shared_ptr<AtlasSlot>& slot = texture.slots[level];
     if (!atlas.Use(slot)) {
-        if (leavesOutMissing && texture.NeedsDecoding()) {
-            missing.push_back(&texture);
+        if (isFirstPainting && (texture.Prepare(level, TextureData::Need::Now) || hasLeftOut)) {
+            hasLeftOut = true;
             return nullptr;
         }
-        const auto pixels = texture.Pixels();
-        slot =
-            pixels ? atlas.Add(Texels::Of(*pixels, level, TrimmedSidesOf(texture.Frame()), pixels->Area())) : nullptr;
+        const std::optional<Texels> texels = texture.TexelsAt(level);
+        slot = texels ? atlas.Add(*texels) : nullptr;
     }
     return slot.get();
 }

@@ -18,21 +18,21 @@ struct HalfPlane {
     Vec2 inward;
 };
 
-// What a Drawable draws with. Positions are in its node's space. What cannot be seen costs next to nothing, and its
-// picture is not even decoded.
+// What a Drawable draws with. Positions are in its node's space. What cannot be seen costs next to nothing. A picture
+// that lies just out of sight is prepared on another thread, so that scrolling to it does not hold up a frame.
 class Painter {
 public:
-    // Says that a sprite is about to come into view, so that the frame which first draws it need not decode it.
-    static void Expect(const Sprite& sprite);
+    // Does the same for a sprite that is hidden now, and will soon cover so many screen pixels.
+    static void Expect(const Sprite& sprite, Vec2 size);
 
     Painter(Atlas& atlas, Batcher& batcher, Vec2 targetSize);
 
     // Lets the drawable draw itself. `toPixels` leads from its node's space to the target.
     void Paint(const Drawable& drawable, const Affine& toPixels, const Appearance& appearance);
     void FillTarget(Color color);
-    // Pictures that have yet to be decoded are left out. This decodes them and says whether there were any, in which
-    // case everything must be painted again.
-    bool DecodeMissing();
+    // The first painting leaves out the pictures that are not ready, and has them prepared side by side. This says
+    // whether there were any, in which case everything must be painted again.
+    bool MustRepaint();
 
     // These hold for what the current drawable draws after them.
     void Transform(const Affine& inner) { toPixels = toPixels * inner; }
@@ -41,6 +41,7 @@ public:
     void KeepOnly(std::initializer_list<HalfPlane> sides);
 
     bool CanSee(const Rect& area) const { return toPixels.Bounds(area).Overlaps(clip); }
+    bool IsNear(const Rect& area) const { return toPixels.Bounds(area).Overlaps(surroundings); }
 
     // The picture that a sprite-sheet material shows now; without one, the sprite itself.
     Sprite CurrentPicture(const Sprite& sprite) const;
@@ -62,8 +63,9 @@ private:
     Atlas& atlas;
     Batcher& batcher;
     Rect target;
-    std::vector<TextureData*> missing;
-    bool leavesOutMissing = true;
+    Rect surroundings;
+    bool isFirstPainting = true;
+    bool hasLeftOut = false;
 
     Affine toPixels;
     Color tint;

@@ -72,7 +72,7 @@ FrameStats Renderer::DrawFrame(const PixelRect& viewport) {
             scene.PaintWorld(*camera, painter);
         }
         scene.PaintCanvases(painter);
-    } while (painter.DecodeMissing());
+    } while (painter.MustRepaint());
     batcher.Arrange();
     const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - start;
 
@@ -92,7 +92,7 @@ Picture Renderer::DrawPicture(const Camera& camera, int width, int height) {
     do {
         batcher.Clear();
         scene.PaintWorld(camera, painter);
-    } while (painter.DecodeMissing());
+    } while (painter.MustRepaint());
     batcher.Arrange();
     Picture picture = device.DrawPicture(batcher, width, height, camera.Background());
     atlas.EndFrame();

@@ -5,16 +5,12 @@
 #include "engine/render/PictureCodec.h"
 
 #include <algorithm>
-#include <atomic>
 #include <deque>
-#include <future>
-#include <thread>
 
 namespace engine {
 namespace {
 
-constexpr std::size_t DECODED_PIXEL_BUDGET = 6'000'000;
-constexpr std::size_t MOST_THREADS = 4;
+constexpr std::size_t DECODED_PIXEL_BUDGET = 4'000'000;
 
 struct Decoded {
     std::weak_ptr<TextureData> texture;
@@ -22,21 +18,6 @@ struct Decoded {
 };
 std::deque<Decoded> recentlyDecoded;
 std::size_t decodedPixelCount = 0;
-
-void RunSideBySide(std::vector<std::packaged_task<Picture()>>& jobs) {
-    std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i]();
-        }
-    };
-    std::vector<std::jthread> others;
-    while (others.size() + 1 <
-           std::min({jobs.size(), MOST_THREADS, std::size_t{std::thread::hardware_concurrency()}})) {
-        others.emplace_back(work);
-    }
-    work();
-}
 
 TextureFrame WholeFrame(int width, int height) {
     const Vec2 size(width, height);
@@ -66,7 +47,21 @@ TextureFrame FrameOf(const PictureHeader& header, const std::string& origin) {
     return frame;
 }
 
+std::shared_ptr<Picture> PixelsOf(std::string_view bytes, const TextureFrame& frame, const std::string& origin) {
+    auto picture = std::make_shared<Picture>(Picture::Decode(bytes, origin));
+    if (picture->Width() != frame.width || picture->Height() != frame.height) {
+        throw DataError(origin, "the picture is not of the size it had");
+    }
+    return picture;
+}
+
 }  // namespace
+
+TrimmedSides TextureFrame::Trimmed() const {
+    constexpr float ROUNDING = 0.01F;
+    const Vec2 far = canvas - drawn.Max();
+    return {drawn.x > ROUNDING, drawn.y > ROUNDING, far.x > ROUNDING, far.y > ROUNDING};
+}
 
 TextureData::TextureData(Picture picture)
     : frame(WholeFrame(picture.Width(), picture.Height())), pixels(std::make_shared<Picture>(std::move(picture))) {}
@@ -79,45 +74,49 @@ void TextureData::ReadHeader() {
 }
 
 void TextureData::Decode() {
-    ForgetOldestPixels();
-    Remember(decoding.valid() ? decoding.get() : Picture::Decode(readFile(), origin));
+    Remember(PixelsOf(readFile(), *frame, origin));
 }
 
-void TextureData::DecodeAhead() {
-    if (NeedsDecoding() && std::ranges::none_of(slots, [](const auto& slot) { return slot != nullptr; })) {
-        LogDamage([this] {
-            decoding = std::async(std::launch::async,
-                                  [bytes = readFile(), origin = origin] { return Picture::Decode(bytes, origin); });
-        });
+bool TextureData::Prepare(int level, Need need) {
+    if (preparing || Frame().width == 0 || !readFile) {
+        return false;
     }
-}
-
-void TextureData::DecodeAll(std::vector<TextureData*> textures) {
-    std::ranges::sort(textures, {}, [](TextureData* texture) {
-        return std::pair(-texture->frame->width * texture->frame->height, texture);
+    LogDamage([&] {
+        preparing = Job<Prepared>(
+            [known = pixels, bytes = pixels ? "" : readFile(), origin = origin, level, need, frame = *frame] {
+                const auto picture = known ? known : PixelsOf(bytes, frame, origin);
+                return Prepared{need == Need::Now ? picture : nullptr, level,
+                                Texels::Of(*picture, level, frame.Trimmed(), picture->Area())};
+            });
     });
-    textures.erase(std::ranges::unique(textures).begin(), textures.end());
-    ForgetOldestPixels();
-
-    std::vector<std::packaged_task<Picture()>> jobs;
-    for (TextureData* texture : textures) {
-        texture->LogDamage([&] {
-            jobs.emplace_back(
-                [bytes = texture->readFile(), texture] { return Picture::Decode(bytes, texture->origin); });
-        });
-    }
-    std::erase_if(textures, [](const TextureData* texture) { return !texture->readFile; });
-    RunSideBySide(jobs);
-    for (std::size_t i = 0; i < jobs.size(); ++i) {
-        textures[i]->LogDamage([&] { textures[i]->Remember(jobs[i].get_future().get()); });
-    }
+    return static_cast<bool>(preparing);
 }
 
-void TextureData::Remember(Picture decoded) {
-    if (decoded.Width() != frame->width || decoded.Height() != frame->height) {
-        throw DataError(origin, "the picture is not of the size it had");
+std::optional<Texels> TextureData::TexelsAt(int level) {
+    if (Prepared prepared = FinishPreparing(); prepared.texels && prepared.level == level) {
+        return std::move(prepared.texels);
     }
-    pixels = std::make_shared<Picture>(std::move(decoded));
+    const auto picture = Pixels();
+    return picture ? std::optional(Texels::Of(*picture, level, frame->Trimmed(), picture->Area())) : std::nullopt;
+}
+
+TextureData::Prepared TextureData::FinishPreparing() {
+    Prepared finished;
+    if (preparing) {
+        LogDamage([&] {
+            Prepared prepared = preparing.Take();
+            if (!pixels && prepared.pixels) {
+                Remember(prepared.pixels);
+            }
+            finished = std::move(prepared);
+        });
+    }
+    return finished;
+}
+
+void TextureData::Remember(std::shared_ptr<Picture> decoded) {
+    ForgetOldestPixels();
+    pixels = std::move(decoded);
     recentlyDecoded.push_back({weak_from_this(), pixels->Pixels().size()});
     decodedPixelCount += pixels->Pixels().size();
 }
@@ -150,6 +149,9 @@ const TextureFrame& TextureData::Frame() {
 
 std::shared_ptr<const Picture> TextureData::Pixels() {
     Frame();
+    if (!pixels) {
+        FinishPreparing();
+    }
     if (!pixels && readFile) {
         LogDamage([this] { Decode(); });
     }
@@ -157,6 +159,9 @@ std::shared_ptr<const Picture> TextureData::Pixels() {
 }
 
 Picture& TextureData::KeptPixels() {
+    if (preparing) {
+        FinishPreparing();
+    }
     if (!pixels && !Pixels()) {
         pixels = std::make_shared<Picture>(frame->width, frame->height);
     }
@@ -169,7 +174,7 @@ void TextureData::Destroy() {
     readFile = nullptr;
     frame.emplace();
     pixels.reset();
-    decoding = {};
+    preparing = {};
     slots = {};
 }
 

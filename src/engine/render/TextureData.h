@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/async/Job.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/gpu/Texels.h"
 
 #include <array>
 #include <functional>
-#include <future>
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct TextureFrame {
     Insets slice;
 
     Vec2 TexelsPerPixel() const { return Vec2(width, height) / drawn.Size(); }
+    TrimmedSides Trimmed() const;
 };
 
 // What the handles of one Texture and its sprites share. For the renderer's own use.
@@ -29,6 +31,8 @@ struct TextureFrame {
 class TextureData : public std::enable_shared_from_this<TextureData> {
 public:
     static constexpr int LEVELS = 6;  // Each half as large as the one before.
+    // What is only expected keeps no more than its texels, as it may never come into view.
+    enum class Need { Now, Expected };
     using FileReader = std::function<std::string()>;
 
     explicit TextureData(Picture picture);
@@ -42,11 +46,11 @@ public:
     const TextureFrame& Frame();
     std::shared_ptr<const Picture> Pixels();
 
-    // Decoding is the slow part of showing a new screen, so a frame does all of its decoding side by side.
-    bool NeedsDecoding() const { return !pixels && readFile && !decoding.valid(); }
-    static void DecodeAll(std::vector<TextureData*> textures);
-    // Decodes on another thread, unless the picture is ready or in the atlas. Whoever wants it sooner waits.
-    void DecodeAhead();
+    // Decoding and reducing are the slow part of showing a picture. This sets a worker to them, unless one is at it
+    // already or the pixels are the game's own, and says whether it did.
+    bool Prepare(int level, Need need);
+    // Waits for the worker, if there is one. Nothing for a damaged file.
+    std::optional<Texels> TexelsAt(int level);
 
     Picture& KeptPixels();
     bool IsDestroyed() const { return destroyed; }
@@ -58,7 +62,14 @@ public:
     PixelRect changed;  // Written since the slots were filled.
 
 private:
-    void Remember(Picture decoded);
+    struct Prepared {
+        std::shared_ptr<Picture> pixels;
+        int level = 0;
+        std::optional<Texels> texels;
+    };
+
+    Prepared FinishPreparing();
+    void Remember(std::shared_ptr<Picture> decoded);
     // A file that has failed once is not tried again.
     void LogDamage(const std::function<void()>& reading);
     static void ForgetOldestPixels();
@@ -67,7 +78,7 @@ private:
     std::string origin;
     std::optional<TextureFrame> frame;
     std::shared_ptr<Picture> pixels;
-    std::future<Picture> decoding;
+    Job<Prepared> preparing;
     bool destroyed = false;
 };
 

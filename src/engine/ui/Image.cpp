@@ -109,7 +109,7 @@ bool Image::IsSliced(const Sprite& shown) const {
 
 void Image::Draw(Painter& painter) const {
     Rect area = GetNode().LocalRect();
-    if ((!sprite && !solid) || fill <= 0 || area.IsEmpty() || !painter.CanSee(area)) {
+    if ((!sprite && !solid) || fill <= 0 || area.IsEmpty() || !painter.IsNear(area)) {
         return;
     }
     const Sprite shown = trim ? painter.CurrentPicture(sprite).Trimmed() : painter.CurrentPicture(sprite);
