@@ -25,6 +25,7 @@ namespace engine {
 namespace {
 
 constexpr int MINIMIZED_NAP_MILLISECONDS = 1000;
+constexpr int HURRIED_FRAMES = 36;
 
 Engine* current = nullptr;
 
@@ -50,6 +51,17 @@ private:
 
     Steady::time_point due = Steady::now();
 };
+
+// A game's first frames are a chain of small requests, each answered long before the next frame is due. This runs a
+// few of them undrawn, in the time of one.
+void Hurry(Engine& engine) {
+    constexpr int EXTRA_STEPS = 5;
+    constexpr std::chrono::milliseconds TIME_TO_ANSWER{1};
+    for (int step = 0; step < EXTRA_STEPS; ++step) {
+        engine.Step();
+        std::this_thread::sleep_for(TIME_TO_ANSWER);
+    }
+}
 
 double MillisecondsSince(double realSeconds) {
     return (Clock::RealSeconds() - realSeconds) * 1000;
@@ -119,6 +131,7 @@ void Engine::Run() {
             continue;
         }
         for (int step = 1; step < steps; ++step) Step();
+        if (Time::Frame() < HURRIED_FRAMES) Hurry(*this);
         Simulate();
         Renderer::DrawFrame(window->PlayArea());
         window->Present();

@@ -27,8 +27,8 @@ constexpr float PREVIEW_HEADROOM = 0.2F;  // What the preview shows above the ta
 constexpr float PHOTO_ASPECT = 4.0F / 3;
 constexpr float PHOTO_SCREEN_SHARE = 0.8F;
 
-engine::Sprite SpriteOf(Picture picture) {
-    return engine::Sprite(engine::Texture(std::move(picture)), engine::Vec2(0, 0));
+engine::Sprite SpriteOf(const engine::Texture& texture) {
+    return engine::Sprite(texture, engine::Vec2(0, 0));
 }
 
 int PhotoHeight(int width, int height) {
@@ -61,9 +61,9 @@ Picture RenderPhoto(const engine::Camera& camera, const engine::Camera& previewC
 
 DollScreenshot Photographer::TakePreview() {
     editor.PrepareDollToPhoto.Raise();
-    Picture picture = Game().renderCamera->Render(PREVIEW_SIDE, PREVIEW_SIDE);
-    std::string png = picture.EncodePng();
-    return {SpriteOf(std::move(picture)), std::move(png)};
+    const std::string png = Game().renderCamera->Render(PREVIEW_SIDE, PREVIEW_SIDE).EncodePng();
+    // Made from the file, a preview keeps a fifth of the memory that its pixels would.
+    return {SpriteOf(engine::Texture::DecodeLater(png)), png};
 }
 
 engine::Sprite Photographer::SavePreview(std::string_view name) {
@@ -83,7 +83,7 @@ void Photographer::WritePreview(std::string_view name, std::string_view png) {
 void Photographer::TakePhoto() {
     editor.PrepareDollToPhoto.Raise();
     const Picture photo = RenderPhoto(*Game().mainCamera, *Game().renderCamera);
-    editor.tmpSprite->SetSprite(SpriteOf(photo));
+    editor.tmpSprite->SetSprite(SpriteOf(engine::Texture(photo)));
     editor.cameraFlash->Show();
     if (!core::ImageCaptureMaster::SaveImageToDeviceGallery(photo).empty()) {
         NativeDevice::ShowToast(core::LocalizationManager::GetTextByKey("key.image_saved", "Image saved to Gallery!"),

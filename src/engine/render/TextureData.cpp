@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t DECODED_PIXEL_BUDGET = 4'000'000;
+constexpr std::size_t DECODED_PIXEL_BUDGET = 3'000'000;
+// A background would push all else out, and is seldom wanted at a second size.
+constexpr int LARGEST_REMEMBERED_AREA = 1'000'000;
 
 struct Decoded {
     std::weak_ptr<TextureData> texture;
@@ -81,11 +83,12 @@ bool TextureData::Prepare(int level, Need need) {
     if (preparing || Frame().width == 0 || !readFile) {
         return false;
     }
+    const bool keeps = need == Need::Now && frame->width * frame->height <= LARGEST_REMEMBERED_AREA;
     LogDamage([&] {
         preparing = Job<Prepared>(
-            [known = pixels, bytes = pixels ? "" : readFile(), origin = origin, level, need, frame = *frame] {
+            [known = pixels, bytes = pixels ? "" : readFile(), origin = origin, level, keeps, frame = *frame] {
                 const auto picture = known ? known : PixelsOf(bytes, frame, origin);
-                return Prepared{need == Need::Now ? picture : nullptr, level,
+                return Prepared{keeps ? picture : nullptr, level,
                                 Texels::Of(*picture, level, frame.Trimmed(), picture->Area())};
             });
     });

@@ -114,6 +114,26 @@ TEST_F(RendererTest, PicturesShowInTheFrameThatDecodesThemAndADamagedOneSparesTh
     for (int i = 0; i <= 6; ++i) EXPECT_NEAR(At(50 * i, 0).r, 40 * i, 1);
 }
 
+TEST_F(RendererTest, APicturePreparedOutOfSightShowsAsItIsWhenItArrives) {
+    std::vector<Texture> textures;
+    std::vector<Ref<SpriteRenderer>> sprites;
+    for (int i = 0; i < 4; ++i) {
+        textures.push_back(Texture::DecodeLater(Quarters(80).EncodePng()));
+        sprites.push_back(Show(textures.back(), {0, 9, 0}));
+    }
+    Draw();
+    sprites[1]->GetNode().SetLocalScale(0.25F);
+    textures[2].SetPixel(45, 45, BLUE);
+    textures[3].Destroy();
+    for (int i = 0; i < 4; ++i) sprites[i]->GetNode().SetPosition(Vec2(0, i));
+    Draw();
+    EXPECT_THAT(At(5, -5), Looks(GREEN));
+    EXPECT_THAT(At(5, 95), Looks(GREEN));
+    EXPECT_THAT(At(15, 95), Looks(BLACK));
+    EXPECT_THAT(At(5, 205), Looks(BLUE));
+    EXPECT_THAT(At(5, 305), Looks(BLACK));
+}
+
 TEST_F(RendererTest, ACameraPictureHasStraightAlphaAndOnlyItsOwnLayers) {
     const auto lens = Build(R"({"pos": [3, 0], "active": false, "Camera": {"size": 0.5, "layers": [9]}})");
     const auto sprite = Show(Texture(Quarters(40)), {3, 0, 0});

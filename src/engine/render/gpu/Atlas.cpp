@@ -12,7 +12,19 @@ constexpr int LARGEST_SHARED_SIDE = 1280;
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
 // Beyond this many, a page is added only when the current frame needs it.
 constexpr int ROOMY_PAGE_COUNT = 3;
-constexpr int IDLE_LARGE_TEXELS = 4'000'000;
+constexpr int IDLE_LARGE_TEXELS = 2'000'000;
+
+// Whether the shared pages could hold what is on them twice over.
+bool AreMostlyEmpty(const std::list<AtlasPage>& pages, const std::vector<std::shared_ptr<AtlasSlot>>& slots) {
+    std::int64_t spare = 0;
+    for (const AtlasPage& page : pages) {
+        spare += page.packer ? PAGE_SIDE * PAGE_SIDE / 2 : 0;
+    }
+    for (const auto& slot : slots) {
+        spare -= slot->page->packer ? slot->area.width * slot->area.height : 0;
+    }
+    return spare > 0;
+}
 
 }  // namespace
 
@@ -34,8 +46,8 @@ std::shared_ptr<AtlasSlot> Atlas::Add(const Texels& texels) {
         slot->page = &AddPage(width, height);
     } else {
         PlaceOnSharedPage(*slot);
-        lastSharedPage = slot->page;
     }
+    Use(slot);
     slots.push_back(slot);
     Update(*slot, texels);
     return slot;
@@ -75,6 +87,11 @@ void Atlas::PlaceOnSharedPage(AtlasSlot& slot) {
             if (TrySharedPages(slot)) {
                 return;
             }
+        }
+        // There is room, only in the wrong shape. That passes, whereas another shared page would stay for good.
+        if (AreMostlyEmpty(pages, slots)) {
+            slot.page = &AddPage(slot.area.width, slot.area.height);
+            return;
         }
     }
     AddPage(PAGE_SIDE, PAGE_SIDE).packer.emplace(PAGE_SIDE);
