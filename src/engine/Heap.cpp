@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t HUGE_PAGE = 2 << 20;
-constexpr int RESERVE = 152 << 20;  // Addresses only: none of it is memory until it is written.
+constexpr int RESERVE = 136 << 20;  // Addresses only: none of it is memory until it is written.
 // What finds no room in the reserve is mapped apart from this size on, and so goes back to the system when it is freed.
 // Otherwise the gaps between pictures would push the heap ever higher.
 constexpr int SMALLEST_MAPPED = 256 << 10;

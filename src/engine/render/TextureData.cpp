@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t DECODED_PIXEL_BUDGET = 3'000'000;
+constexpr std::size_t DECODED_PIXEL_BUDGET = 2'000'000;
 // A background would push all else out, and is seldom wanted at a second size.
 constexpr int LARGEST_REMEMBERED_AREA = 1'000'000;
 
