@@ -12,7 +12,7 @@ constexpr int LARGEST_SHARED_SIDE = 1280;
 constexpr int LARGEST_SHARED_AREA = PAGE_SIDE * PAGE_SIDE / 8;
 // Beyond this many, a page is added only when the current frame needs it.
 constexpr int ROOMY_PAGE_COUNT = 3;
-constexpr int IDLE_LARGE_TEXELS = 2'000'000;
+constexpr int IDLE_LARGE_TEXELS = 1'000'000;
 
 // Whether the shared pages could hold what is on them twice over.
 bool AreMostlyEmpty(const std::list<AtlasPage>& pages, const std::vector<std::shared_ptr<AtlasSlot>>& slots) {
