@@ -15,7 +15,11 @@ using core::ScheduledNotification;
 // What the contests and the rest of the game owe each other.
 class ContestWiringTest : public DiaryGameTest {
 protected:
-    void OpenDoll() { Play("skip-challenge\ntap place0/dollPreview\nuntil DollEditorInterface\nwait 1"); }
+    void OpenDollQuietly() {
+        Play("skip-challenge");
+        OpenDoll();
+        Play("wait 1");
+    }
 
     void MeetChallenge(ChallengeType type, const std::string& item, const std::string& action) {
         core::SaveData& save = Game().saveData;
@@ -59,7 +63,7 @@ TEST_F(ContestWiringTest, TheCabinetsWindowsEndTheChoiceOfADoll) {
 
 TEST_F(ContestWiringTest, ASentDollCompletesHerDiaryTask) {
     Start();
-    OpenDoll();
+    OpenDollQuietly();
     const auto task = Give<progression::DiarySimpleTaskInfo>(progression::DiarySimpleTaskType::SendDollToContest);
     Play("tap sendDollToContestButton\nwait 0.5\ntap buttonSendToContest");
     EXPECT_TRUE(task->IsCompleted());
@@ -67,7 +71,7 @@ TEST_F(ContestWiringTest, ASentDollCompletesHerDiaryTask) {
 
 TEST_F(ContestWiringTest, DressingFeedingAndCuddlingMeetTheirChallenges) {
     Start();
-    OpenDoll();
+    OpenDollQuietly();
     MeetChallenge(ChallengeType::CHALLENGE_PUT_ON_CLOTHE, "09_003",
                   "scroll-to categoryStrip/btn_09\ntap categoryStrip/btn_09\nscroll-to itemStrip/09_003\n"
                   "tap itemStrip/09_003");
@@ -80,7 +84,7 @@ TEST_F(ContestWiringTest, AnEffectThatDidNotArriveOutlastsALookAtTheOthersAndASe
     Play("allow-errors gone");
     Start();
     Game().saveData.dolls.at(0)->effectId = "gone";
-    OpenDoll();
+    OpenDollQuietly();
     Play("scroll-to categoryStrip/btn_ef\ntap categoryStrip/btn_ef\nwait 0.5");
     EXPECT_EQ(Game().dollEditorManager->DollDataEditingRightNow().effectId, "gone");
     Play("tap sendDollToContestButton\nwait 0.5\ntap buttonSendToContest\nwait 0.5");

@@ -5,6 +5,7 @@
 #include "drive/Script.h"
 #include "drive/Sight.h"
 #include "engine/Engine.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Strings.h"
 #include "engine/input/HitTest.h"
 #include "engine/scene/Scene.h"
@@ -85,7 +86,7 @@ std::vector<Ref<Node>> Target::Matches() const {
         std::vector<Ref<Node>> found;
         const auto consider = [&](Node& node) {
             const bool counts = step.ordinal == 0 || node.ActiveInHierarchy();
-            if (counts && step.Accepts(node) && std::ranges::find(found, Ref<Node>(&node)) == found.end()) {
+            if (counts && step.Accepts(node) && !engine::Holds(found, Ref<Node>(&node))) {
                 found.emplace_back(&node);
             }
         };

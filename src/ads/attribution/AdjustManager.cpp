@@ -60,7 +60,7 @@ void LogSuccess(const char* heading, const TrackingResult& result) {
 
 void LogFailure(const char* heading, const TrackingResult& result) {
     LogSuccess(heading, result);
-    engine::Log(Tagged("WillRetry: ") + (result.willRetry ? "True" : "False"));
+    engine::Log("{}{}", Tagged("WillRetry: "), engine::FlagText(result.willRetry));
 }
 
 void LogAttribution(const platform::Attribution& attribution) {

@@ -2,7 +2,7 @@
 
 #include "ads/crosspromo/OfferDraw.h"
 #include "core/game/GManager.h"
-#include "core/startup/Documents.h"
+#include "core/web/Documents.h"
 
 namespace ads {
 namespace {

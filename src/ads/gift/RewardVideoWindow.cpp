@@ -30,6 +30,10 @@ void RewardVideoWindow::OnBind() {
     caption = Require<core::LocalizableText>("caption");
 }
 
+void RewardVideoWindow::OnCreate() {
+    OpenWith("giftButton");
+}
+
 void RewardVideoWindow::_init() {
     BaseWindow::_init();
     OnClick("getButton", &RewardVideoWindow::OnGetButtonClick);

@@ -31,6 +31,7 @@ private:
     static constexpr int rewardDiamondAmount = 5;
 
     void OnBind() override;
+    void OnCreate() override;
     void _init() override;
     void OnGetButtonClick();
     void OnRewarded();

@@ -5,6 +5,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/data/DataError.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Strings.h"
 
 namespace ads {
@@ -52,7 +53,7 @@ void AdPlacement::OnBeforeSerialize() {
 }
 
 bool AdPlacement::Names(AdProvider provider) const {
-    return std::ranges::count(sources, provider, &AdProviderWeight::ADProvider) > 0;
+    return engine::Holds(sources, provider, &AdProviderWeight::ADProvider);
 }
 
 void AdPlacement::RemoveFirstSource(AdProvider provider) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/data/Lists.h"
 #include "engine/data/Log.h"
 
 namespace ads {
@@ -28,7 +29,7 @@ void ProviderConfigValidator::ValidateProviderHasKey(AdProvider sourceProvider, 
 }
 
 bool ProviderConfigValidator::ProviderExistsInKeys(AdProvider sourceProvider, const Keys& adProviderKeys) {
-    return std::ranges::count(adProviderKeys, sourceProvider, &AdProviderKey::adProvider) > 0;
+    return engine::Holds(adProviderKeys, sourceProvider, &AdProviderKey::adProvider);
 }
 
 void ProviderConfigValidator::RemoveProviderFromKeysCopy(AdProvider sourceProvider, Unused& copy,

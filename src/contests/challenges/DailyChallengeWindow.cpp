@@ -67,11 +67,7 @@ void DailyChallengeWindow::OnBind() {
 }
 
 void DailyChallengeWindow::OnCreate() {
-    BaseWindow::OnCreate();
-    Game().cabinetInterface->Require<engine::Button>("dailyChallengeButton")->onClick.Subscribe(this, [this] {
-        PlayClickSoundMethod();
-        Show();
-    });
+    OpenWith("dailyChallengeButton");
 }
 
 void DailyChallengeWindow::_init() {

@@ -125,7 +125,7 @@ void DailyChallengesManager::SendNewDailyChallengeNotification() const {
 }
 
 void DailyChallengesManager::OnPetCuddle() {
-    engine::Log("PetCuddle {}", RewardAvailable() ? "True" : "False");
+    engine::Log("PetCuddle {}", engine::FlagText(RewardAvailable()));
     if (!RewardAvailable()) {
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "contests/weekly/ContestRules.h"
 #include "engine/data/DataError.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Log.h"
 #include "engine/data/Strings.h"
 
@@ -173,7 +174,7 @@ StatusAnswer StatusAnswer::Parse(std::string_view text, const Reader& reader) {
 
 VoteAnswer VoteAnswer::Parse(std::string_view text) {
     const Fields tokens = Split(text, '|');
-    const auto has = [&tokens](std::string_view token) { return std::ranges::find(tokens, token) != tokens.end(); };
+    const auto has = [&tokens](std::string_view token) { return engine::Holds(tokens, token); };
     return {has("vote=accepted"), has("vote=cancelled"), has("prev-vote=cancelled")};
 }
 

@@ -27,6 +27,7 @@
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/async/Time.h"
 #include "engine/data/DataError.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -48,8 +49,8 @@ void ShowSendButton(bool show) {
     Game().dollEditorManager->sendDollToContestButton->SetActive(show);
 }
 
-bool Holds(const std::vector<ContestantLike>& votes, const std::string& userId) {
-    return std::ranges::find(votes, userId, &ContestantLike::hardwaredId) != votes.end();
+bool HasVoteFor(const std::vector<ContestantLike>& votes, const std::string& userId) {
+    return engine::Holds(votes, userId, &ContestantLike::hardwaredId);
 }
 
 void Withdraw(std::vector<ContestantLike>& votes, const std::string& userId) {
@@ -147,7 +148,7 @@ void ContestManager::CheckIndicator() {
 
 void ContestManager::Show() {
     ChooseClicked = false;
-    engine::Log("Show _needToShowWinnersTab: {}", _needToShowWinnersTab ? "True" : "False");
+    engine::Log("Show _needToShowWinnersTab: {}", engine::FlagText(_needToShowWinnersTab));
     tabPanel->SelectTab(_needToShowWinnersTab ? LEADERS_TAB : CONTESTANTS_TAB);
     CheckNeedRequestStatus();
     SetActive(true);
@@ -379,7 +380,7 @@ void ContestManager::Voted(const std::string& userId, bool plus, bool cancel, co
     RecordVote(userId, plus, cancel, answer.previousWithdrawn);
     somethingNewIndicator->SetActive(false);
     if (answer.accepted) {
-        engine::Log("Vote accepted {} {} {}", plus ? "True" : "False", contestData.likeWorth, contestData.dislikeCost);
+        engine::Log("Vote accepted {} {} {}", engine::FlagText(plus), contestData.likeWorth, contestData.dislikeCost);
         if (ContestMarks::LastVotedWeek() < WeekNumber) ContestMarks::MarkVoted(WeekNumber);
     }
     if (!answer.accepted && !answer.cancelled) return;
@@ -409,11 +410,11 @@ void ContestManager::ChangeScore(const std::string& userId, int change) {
 }
 
 bool ContestManager::CheckLiked(const std::string& userId) const {
-    return Holds(likes, userId);
+    return HasVoteFor(likes, userId);
 }
 
 bool ContestManager::CheckDisliked(const std::string& userId) const {
-    return Holds(dislikes, userId);
+    return HasVoteFor(dislikes, userId);
 }
 
 void ContestManager::SortWinners() {

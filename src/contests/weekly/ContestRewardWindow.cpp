@@ -5,7 +5,7 @@
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "core/records/FeatureItem.h"
-#include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -24,9 +24,7 @@ const core::FeatureItem* DrawPrizeItem(bool preferNew) {
 
 // The miniature, which has all of the item's layers and colours.
 engine::Sprite PictureOf(const core::FeatureItem* item) {
-    if (!item) return {};
-    const std::string name = core::WithVariation(item->name, item->variations.empty() ? "" : item->variations.front());
-    return Game().dollEditorManager->GetSpriteByName(name, item->category == "bg", true);
+    return item ? dressup::SmallPictureOf(item->name) : engine::Sprite();
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void ContestantDollWindow::_init() {
 
 void ContestantDollWindow::Show(engine::Ref<engine::Image> source, std::string score, std::string userId,
                                 std::string effectId) {
-    engine::Log("ContestantDollWindow | Show | (image == null){}", source ? "False" : "True");
+    engine::Log("ContestantDollWindow | Show | (image == null){}", engine::FlagText(!source));
     _currentEffectId = std::move(effectId);
     if (source) _image = source;
     MirrorSource();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/data/Lists.h"
+
 namespace core {
 
 ENGINE_COMPONENT(AnimationManager);
 
 void AnimationManager::Add(std::shared_ptr<AnimationObject> animation) {
-    if (std::ranges::find(list, animation) == list.end()) {
+    if (!engine::Holds(list, animation)) {
         animation->Begin();
         list.push_back(std::move(animation));
     }

@@ -19,6 +19,7 @@
 #include "engine/async/Time.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
+#include "engine/data/Log.h"
 #include "engine/scene/Settings.h"
 #include "progression/deliveries/DeliveryManager.h"
 #include "progression/tags/ItemTagsLoader.h"
@@ -179,7 +180,7 @@ void GManager::RemoveDollDada(const std::shared_ptr<DollData>& dollData) {
 }
 
 void GManager::SetFrozen(bool value) {
-    DebugLog::LogFormat("frozen set {}", value ? "True" : "False");
+    DebugLog::LogFormat("frozen set {}", engine::FlagText(value));
     _frozen = value;
 }
 

@@ -72,7 +72,7 @@ private:
 };
 
 // A member that calls its owner once a second between Start and Stop, hidden or not, and needs no tidying up:
-//     core::SecondListener countdown{this, &GiftWindow::ShowTimeLeft};
+//     core::SecondListener ticks{this, &GiftButton::ShowWhetherDue};
 class SecondListener final : public PeriodicCall, public IUpdatableOncePerSecond {
 public:
     using PeriodicCall::PeriodicCall;

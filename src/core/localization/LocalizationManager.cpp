@@ -4,7 +4,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizableText.h"
 #include "core/logging/DebugLog.h"
-#include "core/startup/Documents.h"
+#include "core/web/Documents.h"
 #include "core/web/MonoTextureLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Preferences.h"

@@ -3,6 +3,7 @@
 #include "core/records/AdditionalDollData.h"
 #include "core/records/DollData.h"
 #include "core/save/DollPreviews.h"
+#include "engine/data/Lists.h"
 
 namespace core {
 
@@ -22,7 +23,7 @@ bool SaveData::PatchSaveIfRequired() {
     DollPreviews::Renumber(oldIds);
 
     // The care record of a doll that is gone would pass to whichever doll takes its number.
-    std::erase_if(additions, [&oldIds](const auto& care) { return std::ranges::count(oldIds, care->id) == 0; });
+    std::erase_if(additions, [&oldIds](const auto& care) { return !engine::Holds(oldIds, care->id); });
     for (const auto& care : additions) {
         care->id = static_cast<int>(std::ranges::find(oldIds, care->id) - oldIds.begin());
     }

@@ -71,6 +71,10 @@ void SettingsWindow::OnBind() {
     privacySettingsButton = Require("privacySettingsButton");
 }
 
+void SettingsWindow::OnCreate() {
+    OpenWith("settingsButton");
+}
+
 void SettingsWindow::_init() {
     BaseWindow::_init();
     OnClick("soundButton", &SettingsWindow::SoundSwitchClick);

@@ -39,6 +39,7 @@ public:
 private:
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
+    void OnCreate() override;
     void _init() override;
     void FitToRows();
 

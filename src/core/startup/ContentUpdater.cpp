@@ -9,8 +9,8 @@
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemsTagsConfig.h"
 #include "core/records/UpdatesData.h"
-#include "core/startup/Documents.h"
 #include "core/startup/LoadingScreen.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "core/windows/InfoWindowHandler.h"
 #include "dressup/editor/DollEditorManager.h"
@@ -18,6 +18,8 @@
 #include "engine/assets/Bundle.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 
 namespace core {
@@ -115,7 +117,7 @@ bool ContentUpdater::NoteReleaseDate(const UpdateData& update) {
     const engine::DateTime now = engine::Clock::Now();
     const bool tooSoon = now < *date;
     DebugLog::LogFormat("update.. {0} date:{1}, now:{2}, too soon:{3}", fileName, date->ToString(), now.ToString(),
-                        tooSoon ? "True" : "False");
+                        engine::FlagText(tooSoon));
     if (game.FirstRunTime < *date) {
         game.updatesAfterFirstTime.push_back(fileName);
     }
@@ -127,7 +129,7 @@ bool ContentUpdater::NoteReleaseDate(const UpdateData& update) {
 
 void ContentUpdater::Announce(const std::string& fileName, engine::DateTime date) {
     auto& scheduled = NotificationManager::scheduledNotifications;
-    if (std::ranges::count(scheduled, fileName, &ScheduledNotification::param1) > 0) {
+    if (engine::Holds(scheduled, fileName, &ScheduledNotification::param1)) {
         return;
     }
     constexpr int TYPE = ScheduledNotification::SOMETHING_NEW;
@@ -198,7 +200,7 @@ void ContentUpdater::AddTags(const ItemsTagsConfig& config, const std::vector<st
             continue;
         }
         for (const std::string& tag : entry.tags) {
-            if (std::ranges::count(item->tags, tag) == 0) {
+            if (!engine::Holds(item->tags, tag)) {
                 item->tags.push_back(tag);
             }
         }

@@ -2,7 +2,7 @@
 
 #include "core/configuration/ApplicationSettingsObject.h"
 #include "core/logging/DebugLog.h"
-#include "core/startup/Documents.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 
 namespace core {

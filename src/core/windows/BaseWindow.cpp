@@ -48,13 +48,20 @@ void BaseWindow::_init() {
     }
 }
 
+void BaseWindow::OpenWith(std::string_view cabinetButtonName) {
+    Game().cabinetInterface->Require<engine::Button>(cabinetButtonName)->onClick.Subscribe(this, [this] {
+        PlayClickSoundMethod();
+        Show();
+    });
+}
+
 void BaseWindow::Show() {
     hidden = false;
     Init();
     // A window that another one opens must not come up behind it.
     GetNode().SetAsLastSibling();
     SetActive(true);
-    engine::Log("Show {} {}", Name(), showAnimation ? "True" : "False");
+    engine::Log("Show {} {}", Name(), engine::FlagText(static_cast<bool>(showAnimation)));
     if (showAnimation) {
         showAnimation->Play();
     }

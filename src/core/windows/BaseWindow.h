@@ -39,6 +39,10 @@ protected:
         return button;
     }
 
+    // Has the cabinet's button of that name click and show this window. For OnCreate, as _init waits for the first
+    // Show.
+    void OpenWith(std::string_view cabinetButtonName);
+
     engine::Ref<engine::Button> closeButton;  // Some windows have none.
     engine::Ref<engine::Node> darkBg;
     bool CloseOnBackgroundClick = true;

@@ -11,7 +11,6 @@
 #include "core/logging/DebugLog.h"
 #include "core/notifications/NotificationManager.h"
 #include "core/records/DollData.h"
-#include "core/settings/SettingsWindow.h"
 #include "dressup/cabinet/CabinetFurniture.h"
 #include "dressup/cabinet/CabinetScrollView.h"
 #include "dressup/cabinet/DollPlace.h"
@@ -19,6 +18,7 @@
 #include "dressup/cabinet/PlaceRules.h"
 #include "dressup/cabinet/Shelf.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Lists.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Button.h"
@@ -107,10 +107,6 @@ void CabinetManager::OnCreate() {
 }
 
 void CabinetManager::ConnectButtons(const engine::Node& controls) {
-    controls.Require<engine::Button>("settingsButton")->onClick.Subscribe(this, [] {
-        Game().audioManager->PlayPop();
-        Game().settingsWindow->Show();
-    });
     contestWindowButton->Require<engine::Button>()->onClick.Subscribe(this, [] {
         Game().audioManager->PlayPop();
         Game().contestManager->Show();
@@ -154,7 +150,7 @@ void CabinetManager::UpdateSlots() {
             CreateDollPlace();
         }
     }
-    Game().dollEditorManager->CheckPetDolls();
+    Editor().CheckPetDolls();
 }
 
 void CabinetManager::OpenNextPlace() {
@@ -228,7 +224,7 @@ void CabinetManager::UpdateCrossPromo() {
 }
 
 void CabinetManager::RemoveDollFromPlace(DollPlace& dollPlace) {
-    if (std::ranges::find(dollPlaces, Ref<DollPlace>(&dollPlace)) == dollPlaces.end()) {
+    if (!engine::Holds(dollPlaces, Ref<DollPlace>(&dollPlace))) {
         return;
     }
     dollPlace.SetState(PlaceState::Empty);
@@ -237,7 +233,7 @@ void CabinetManager::RemoveDollFromPlace(DollPlace& dollPlace) {
     }
     Game().diaryTasksManager->OnDollWithIdDelete(dollPlace.id);
     UpdateCabinet();
-    Game().dollEditorManager->CheckPetDolls();
+    Editor().CheckPetDolls();
     CancelPetNotifications(dollPlace.id);
     Game().audioManager->PlayDeleteDollSound();
 }
@@ -255,7 +251,7 @@ int CabinetManager::GetDollNumber() const {
 
 engine::Routine CabinetManager::WaitForInitCategoriesFinished(std::function<void()> onFinished) {
     blockerPreloader->SetActive(true);
-    while (!Game().dollEditorManager->InitCategoriesFinished()) {
+    while (!Editor().InitCategoriesFinished()) {
         co_await engine::Seconds(CATALOGUE_CHECK_SECONDS);
     }
     blockerPreloader->SetActive(false);
@@ -292,7 +288,7 @@ void CabinetManager::OnFocus(bool focused) {
     if (!focused || !_initialized) {
         return;
     }
-    DollEditorManager& editor = *Game().dollEditorManager;
+    DollEditorManager& editor = Editor();
     editor.CheckPetDolls();
     for (const auto& place : dollPlaces) {
         if (place->DollData) {

@@ -152,7 +152,7 @@ void DollPlace::UpdateDoll() {
     if (DollData) {
         ShowDoll();
         // Counted afresh, as this doll's pet may hold its token already.
-        Game().dollEditorManager->CheckPetDolls();
+        Editor().CheckPetDolls();
     }
 }
 
@@ -160,7 +160,7 @@ void DollPlace::ShowDoll() {
     dollPreview->SetSprite(DollData->sprite);
     dollNameText->SetText(DollData->dollname);
     petNameText->SetText(DollData->petname);
-    DollEditorManager& editor = *Game().dollEditorManager;
+    DollEditorManager& editor = Editor();
     editor.CheckPetOnStart(*this, false);
     editor.CheckGarbageOnPreview(*this);
     editor.CheckMiniGameOnPreview(*this);
@@ -251,7 +251,7 @@ void DollPlace::OpenEditor(bool newDoll) {
     // An offer to delete another doll is not left waiting for the player's return.
     Game().cabinetManager->OnClick.Raise({});
     Game().ShowDollEditor(true);
-    Game().dollEditorManager->Load(this, DollData.get(), newDoll, false);
+    Editor().Load(this, DollData.get(), newDoll, false);
     Game().ShowCabinet(false);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/records/ContentUpdate.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Strings.h"
 
 namespace dressup {
@@ -19,7 +20,7 @@ Record* FirstOf(const std::vector<std::shared_ptr<Record>>& records, Test test) 
 }
 
 void AddOnce(std::vector<std::string>& list, const std::string& entry) {
-    if (std::ranges::find(list, entry) == list.end()) {
+    if (!engine::Holds(list, entry)) {
         list.push_back(entry);
     }
 }

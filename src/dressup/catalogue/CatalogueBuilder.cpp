@@ -18,6 +18,8 @@
 #include "dressup/windows/NewItemWindow.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
@@ -47,10 +49,6 @@ std::optional<core::ContentUpdate> ReadContent(engine::Bundle& bundle) {
     }
 }
 
-bool Holds(const std::vector<std::string>& list, const std::string& entry) {
-    return std::ranges::find(list, entry) != list.end();
-}
-
 }  // namespace
 
 void CatalogueBuilder::AddBuiltInItems() {
@@ -64,11 +62,12 @@ void CatalogueBuilder::AddBundle(const std::shared_ptr<engine::Bundle>& bundle) 
     }
     sprites.AddBundle(bundle);
 
-    const bool isNew = Holds(Game().updatesAfterFirstTime, engine::ToLower(content->name));
-    DebugLog::LogFormat("ContentUpdate Exists: {0} afterFirstRun:{1}", content->name, isNew ? "True" : "False");
+    const bool isNew = engine::Holds(Game().updatesAfterFirstTime, engine::ToLower(content->name));
+    DebugLog::LogFormat("ContentUpdate Exists: {0} afterFirstRun:{1}", content->name, engine::FlagText(isNew));
     for (const auto& item : content->items) {
         // Two bundles may bring the same item, and one tap must clear its mark.
-        if (isNew && !engine::Preferences::HasKey(item->name + "_shown") && !Holds(editor.NewItems, item->name)) {
+        if (isNew && !engine::Preferences::HasKey(item->name + "_shown") &&
+            !engine::Holds(editor.NewItems, item->name)) {
             editor.AddToNew(item->name);
             lastNewItem = item.get();
         }
@@ -110,8 +109,8 @@ void CatalogueBuilder::AddButton(const FeatureCategory& category) {
     engine::Sprite picture = category.buttonSprite;
     picture.SetName(core::CategoryButtonName(category.id));
     editor.categoryButtonsContainer->AddItemToTab(
-        EditorTabs::IndexOf(category), picture, std::nullopt, Holds(editor.NewItems, category.id) ? 1 : 0, category.id,
-        [this](const std::string& id) { return editor.CategoryAvailabilityCheck(id); });
+        EditorTabs::IndexOf(category), picture, std::nullopt, engine::Holds(editor.NewItems, category.id) ? 1 : 0,
+        category.id, [this](const std::string& id) { return editor.CategoryAvailabilityCheck(id); });
 }
 
 void CatalogueBuilder::EnsureElement(const FeatureCategory& category) {

@@ -5,6 +5,7 @@
 #include "dressup/controls/SelectButton.h"
 #include "dressup/controls/SelectButtonContainterWithTabs.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Log.h"
 
 namespace dressup {
 namespace {
@@ -19,7 +20,7 @@ void NewItemMarks::Add(const std::string& itemName) {
     ++newItemsNumberPerCategory[category];
 
     const auto button = editor.categoryButtonsContainer->GetbuttonByName(core::CategoryButtonName(category));
-    core::DebugLog::LogFormat("button btn_{0} {1}", category, button ? "True" : "False");
+    core::DebugLog::LogFormat("button btn_{0} {1}", category, engine::FlagText(static_cast<bool>(button)));
     if (button) {
         Show(*button, category);
     }

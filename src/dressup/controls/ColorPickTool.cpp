@@ -24,10 +24,6 @@ constexpr std::array PALETTE{"#fb82a1", "#ff4d77", "#fcb081", "#ff7d5c", "#ffeb7
 
 constexpr float HALF_SATURATED = 0.5F;
 
-DollEditorManager& Editor() {
-    return *core::Game().dollEditorManager;
-}
-
 }  // namespace
 
 void ColorPickTool::OnBind() {

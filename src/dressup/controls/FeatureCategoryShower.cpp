@@ -7,10 +7,12 @@
 #include "core/records/FeatureCategory.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/controls/SkinColorPickHandler.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Random.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Settings.h"
@@ -20,10 +22,6 @@ namespace dressup {
 ENGINE_COMPONENT(FeatureCategoryShower);
 
 namespace {
-
-DollEditorManager& Editor() {
-    return *core::Game().dollEditorManager;
-}
 
 // An item with variations shows the one that is worn, or any of them.
 std::string TileName(const core::FeatureItem& item, const std::string& wornName) {
@@ -111,13 +109,13 @@ void FeatureCategoryShower::AddNoneTile() {
 
 void FeatureCategoryShower::AddTile(const core::FeatureItem& item, const std::string& wornName) {
     const std::string name = TileName(item, wornName);
-    engine::Sprite sprite = Editor().GetSpriteByName(name, false, true);
+    engine::Sprite sprite = SmallPictureOf(name);
     if (!sprite) {
         core::DebugLog::LogWarningFormat("There is no sprite {} {}", item.name, name);
         return;
     }
     sprite.SetName(name);
-    const bool isNew = std::ranges::count(Editor().NewItems, item.name) > 0;
+    const bool isNew = engine::Holds(Editor().NewItems, item.name);
     featureOptionsButtonsContainer->AddItem(std::move(sprite), {}, isNew ? SelectButtonsContainer::OPTION_NEW : 0);
 }
 

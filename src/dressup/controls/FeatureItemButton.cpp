@@ -16,6 +16,7 @@
 #include "dressup/editor/EventRewards.h"
 #include "engine/async/Tween.h"
 #include "engine/data/Clock.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Text.h"
 #include "events/bridge/GameEventApiBridge.h"
@@ -37,14 +38,6 @@ constexpr engine::Color FLICKER_COLOR{1, 0.6F, 0.8F, 1};
 constexpr float FLICKER_STEP_SECONDS = 0.25F;
 constexpr int FLICKER_STEPS = 4;
 
-DollEditorManager& Editor() {
-    return *core::Game().dollEditorManager;
-}
-
-bool Holds(const std::vector<std::string>& names, std::string_view name) {
-    return std::ranges::find(names, name) != names.end();
-}
-
 bool IsFreeFirstPet(const core::FeatureItem& item) {
     return item.name == core::Configuration().freeFirstPetName && !core::Game().saveData.freePetGotten;
 }
@@ -56,7 +49,7 @@ const progression::ItemTagInfo* EventTagOf(const core::FeatureItem& item) {
 
 const progression::ItemTagInfo* DiaryTagOf(const core::FeatureItem& item) {
     const auto tag = core::Game().diaryTasksManager->IsTagTaskActive(Editor().DollDataEditingRightNow());
-    return tag && Holds(item.tags, *tag) ? core::Game().tagsManager->GetTagInfo(*tag) : nullptr;
+    return tag && engine::Holds(item.tags, *tag) ? core::Game().tagsManager->GetTagInfo(*tag) : nullptr;
 }
 
 }  // namespace
@@ -163,14 +156,14 @@ void FeatureItemButton::ResetBadges() {
 void FeatureItemButton::ShowBadges() {
     if (PlayerInventory::HasItem(_fi->name)) {
         wonPriseIcon->SetActive(true);
-    } else if (!IsFreeFirstPet(*_fi) && !Holds(core::Game().saveData.gottenItems, _fi->name)) {
+    } else if (!IsFreeFirstPet(*_fi) && !engine::Holds(core::Game().saveData.gottenItems, _fi->name)) {
         ShowAccessBadge();
     }
     UpdateTagIcon();
 
-    if (Holds(Editor().DeliveredItems, _fi->name)) {
+    if (engine::Holds(Editor().DeliveredItems, _fi->name)) {
         deliveredIcon->SetActive(true);
-    } else if (Holds(Editor().NewItems, _fi->name)) {
+    } else if (engine::Holds(Editor().NewItems, _fi->name)) {
         newItemIcon->SetActive(true);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/editor/DollEditorManager.h"
 
@@ -16,13 +17,9 @@ namespace {
 constexpr float TILE_DISTANCE = 280;
 constexpr float START_OFFSET = 23;
 
-DollEditorManager& Editor() {
-    return *core::Game().dollEditorManager;
-}
-
 // The miniature, since only that shows all of an item's layers.
 engine::Sprite PictureOf(const std::string& name) {
-    engine::Sprite sprite = Editor().GetSpriteByName(name, false, true);
+    engine::Sprite sprite = SmallPictureOf(name);
     sprite.SetName(name);
     return sprite;
 }

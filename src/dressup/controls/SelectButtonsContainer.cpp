@@ -5,6 +5,7 @@
 
 #include "core/controls/ScrollableAreaHorizontal.h"
 #include "core/logging/DebugLog.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Settings.h"
 
 namespace dressup {
@@ -126,7 +127,7 @@ void SelectButtonsContainer::SelectNone() {
 }
 
 void SelectButtonsContainer::SetSelectionTo(engine::Ref<SelectButton> button) {
-    if (std::ranges::find(buttons, button) == buttons.end()) return;
+    if (!engine::Holds(buttons, button)) return;
     DropSelection();
     button->Select(true);
     selectedButton = std::move(button);

@@ -36,11 +36,11 @@ void SkinColorPickHandler::_init() {
 
 void SkinColorPickHandler::Prepare() {
     Init();
-    buttonsContainer->ShowColor(core::Game().dollEditorManager->GetSkinColor());
+    buttonsContainer->ShowColor(Editor().GetSkinColor());
 }
 
 void SkinColorPickHandler::SetColor(engine::Color color) {
-    core::Game().dollEditorManager->SetSkinColor(color);
+    Editor().SetSkinColor(color);
 }
 
 }  // namespace dressup

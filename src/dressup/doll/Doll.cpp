@@ -56,7 +56,7 @@ void Doll::Init() {
 }
 
 void Doll::Build(const core::DollData& record) {
-    DollEditorManager& editor = *core::Game().dollEditorManager;
+    DollEditorManager& editor = Editor();
     SetSkinColor(record.skinColor);
     for (const auto& [category, element] : elements) {
         editor.ChangeSprite(*element, {});

@@ -5,6 +5,7 @@
 #include "core/audio/AudioManager.h"
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
+#include "engine/data/Lists.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Settings.h"
 
@@ -19,7 +20,7 @@ int DragableAndReturnable::Count() {
 }
 
 bool DragableAndReturnable::DragsContain(const DragableAndReturnable* dragable) {
-    return std::ranges::find(drags, dragable) != drags.end();
+    return engine::Holds(drags, dragable);
 }
 
 void DragableAndReturnable::Configure(engine::Settings& settings) {

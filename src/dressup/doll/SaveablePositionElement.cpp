@@ -38,7 +38,7 @@ void SaveablePositionElement::OnBind() {
 }
 
 void SaveablePositionElement::OnStart() {
-    cashiedFeatureCategory = Game().dollEditorManager->GetFeatureCategory(category);
+    cashiedFeatureCategory = Editor().GetFeatureCategory(category);
 }
 
 void SaveablePositionElement::OnPointerClick(const engine::PointerEvent& /*event*/) {
@@ -47,7 +47,7 @@ void SaveablePositionElement::OnPointerClick(const engine::PointerEvent& /*event
     }
     DebugLog::Log("OnMouseDown2 " + Name());
     const engine::Sprite picture = spriteRenderer->GetSprite();
-    Game().dollEditorManager->OnElementClick(picture ? picture.Name() : "", playPopOnClick);
+    Editor().OnElementClick(picture ? picture.Name() : "", playPopOnClick);
 }
 
 void SaveablePositionElement::OnUpdate() {
@@ -82,7 +82,7 @@ void SaveablePositionElement::RememberPicture() {
     CashiedOffsetX = position.x;
     CashiedOffsetY = position.y;
     CashiedOffsetZ = position.z;
-    cashiedFeatureItem = Game().dollEditorManager->GetFeatureItem(core::WithoutVariation(spriteName));
+    cashiedFeatureItem = Editor().GetFeatureItem(core::WithoutVariation(spriteName));
 
     cashiedChildren.clear();
     const std::size_t layers = cashiedFeatureItem ? cashiedFeatureItem->additionalItems.size() : 0;

@@ -72,7 +72,7 @@ void SwellOnClick::OnPointerUp(const engine::PointerEvent& event) {
     if (pet) {
         DebugLog::Log("SwellOnClick PetCuddle()");
         Game().dailyChallengesManager->OnPetCuddle();
-        Game().diaryTasksManager->OnCuddlePet(Game().dollEditorManager->DollDataEditingRightNow());
+        Game().diaryTasksManager->OnCuddlePet(Editor().DollDataEditingRightNow());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "core/records/DollData.h"
 #include "core/records/ItemNames.h"
 #include "core/windows/BaseWindow.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/FeatureItemButton.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/doll/Doll.h"
@@ -18,6 +19,8 @@
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "dressup/tools/UpdateMaker.h"
+#include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "progression/deliveries/DeliveryInProgressWindow.h"
 #include "progression/deliveries/DeliveryManager.h"
@@ -42,17 +45,13 @@ constexpr float COIN_PULSE_AMPLITUDE = 0.1F;
 
 enum class Pick { Wear, Order, Feed, Buy, Adopt };
 
-DollEditorManager& Editor() {
-    return *Game().dollEditorManager;
-}
-
 Pick PickOf(const FeatureItem& item) {
     using Access = core::FeatureItemAccessType;
     if (Game().updateMaker->IsActive || PlayerInventory::HasItem(item.name) ||
         item.accessType == Access::NonConsumablePurchase) {
         return Pick::Wear;
     }
-    const bool gotten = std::ranges::count(Game().saveData.gottenItems, item.name) > 0;
+    const bool gotten = engine::Holds(Game().saveData.gottenItems, item.name);
     if (item.accessType == Access::Delivery && !gotten) {
         return Pick::Order;
     }
@@ -74,7 +73,7 @@ bool IsMissingEffect(const FeatureItem& item) {
 }
 
 void MarkSeen(const FeatureItem& item) {
-    if (std::ranges::count(Editor().NewItems, item.name) > 0) {
+    if (engine::Holds(Editor().NewItems, item.name)) {
         Editor().RemoveFromNew(item.name);
         engine::Preferences::SetInt(item.name + "_shown", 1);
         engine::Preferences::Save();
@@ -139,7 +138,7 @@ bool PickOptionHandler::Obtain(FeatureItem& item) {
 
 void PickOptionHandler::Order(FeatureItem& item) {
     const bool underWay = DeliveryManager::isBeingDelivered(item.name);
-    DebugLog::LogFormat("DeliveryManager.isBeingDelivered(fi.name) {0} {1}", item.name, underWay ? "True" : "False");
+    DebugLog::LogFormat("DeliveryManager.isBeingDelivered(fi.name) {0} {1}", item.name, engine::FlagText(underWay));
     if (!underWay) {
         if (!DeliveryManager::DeliveryAvailable()) {
             Game().allDeliveriesBusyWindow->Show();
@@ -217,7 +216,7 @@ bool PickOptionHandler::Adopt(const FeatureItem& item) {
         return false;
     }
     Game().SetPetTokens(Game().PetTokens() - 1);
-    Game().newPetCongratulationsWindow->Show(Editor().GetSpriteByName(item.name, false, true));
+    Game().newPetCongratulationsWindow->Show(SmallPictureOf(item.name));
     Game().OnNewPet.Raise();
     Game().Save();
     return true;

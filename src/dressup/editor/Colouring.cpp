@@ -9,6 +9,7 @@
 #include "dressup/controls/SkinColorPickHandler.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Log.h"
 #include "engine/data/Random.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -50,7 +51,7 @@ void Colouring::ColourElement(SpriteRenderer& element, const FeatureItem& item, 
         case FeatureItemColoring::Palette:
             DebugLog::LogFormat("HasColorByName{0} {1} {2}", item.coloring == FeatureItemColoring::Palette ? 2 : 1,
                                 item.name,
-                                editor.DollDataEditingRightNow().HasColorByName(item.name) ? "True" : "False");
+                                engine::FlagText(editor.DollDataEditingRightNow().HasColorByName(item.name)));
             element.SetColor(ChosenColor(item, pictureName));
             colorableElements[category.id].emplace_back(&element);
             break;
@@ -161,7 +162,7 @@ void Colouring::SetPartColor(std::string_view category, int index, Color color) 
 void Colouring::PaintInheritingLayers(std::string_view category, Color color) {
     const auto layers = childrenInheritingColor.find(category);
     const bool any = layers != childrenInheritingColor.end();
-    DebugLog::LogFormat("childrenInheritingColor.ContainsKey(category){0}", any ? "True" : "False");
+    DebugLog::LogFormat("childrenInheritingColor.ContainsKey(category){0}", engine::FlagText(any));
     if (any) {
         DebugLog::LogFormat("childrenInheritingColor[category].Count{0}", layers->second.size());
         for (const auto& layer : layers->second) {

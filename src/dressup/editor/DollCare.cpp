@@ -13,6 +13,7 @@
 #include "dressup/economy/MoneyPanel.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "dressup/editor/DollsGarbage.h"
+#include "engine/data/Log.h"
 #include "progression/diary/DiaryTasksManager.h"
 #include "progression/pets/Tamagotchi.h"
 
@@ -99,7 +100,7 @@ void DollCare::GatherGarbage() {
 void DollCare::ShowGarbageBadge(DollPlace& place) {
     const auto record = CareRecordOf(place);
     const bool show = record && GarbageCount(record->lastGarbageTime, Now()) > 0;
-    DebugLog::LogFormat("showGarbage: {0}", show ? "True" : "False");
+    DebugLog::LogFormat("showGarbage: {0}", engine::FlagText(show));
     place.ShowGarbage(show);
 }
 

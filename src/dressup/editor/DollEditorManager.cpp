@@ -21,6 +21,7 @@
 #include "dressup/editor/EventRewards.h"
 #include "dressup/tools/UpdateMaker.h"
 #include "dressup/windows/EventRewardWindow.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
 #include "engine/input/Input.h"
@@ -44,6 +45,10 @@ using engine::Sprite;
 using engine::SpriteRenderer;
 
 ENGINE_COMPONENT(DollEditorManager);
+
+DollEditorManager& Editor() {
+    return *Game().dollEditorManager;
+}
 
 namespace {
 
@@ -192,7 +197,7 @@ FeatureItem* DollEditorManager::GetFirstAvailableItemInCategory(std::string_view
 bool DollEditorManager::IsItemAvailableToPick(const FeatureItem* item) const {
     using Access = core::FeatureItemAccessType;
     return item && (item->accessType == Access::Free || item->accessType == Access::Premium ||
-                    std::ranges::count(Game().saveData.gottenItems, item->name) > 0);
+                    engine::Holds(Game().saveData.gottenItems, item->name));
 }
 
 bool DollEditorManager::CategoryAvailabilityCheck(std::string_view category) const {

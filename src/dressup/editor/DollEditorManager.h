@@ -189,4 +189,7 @@ private:
     float canvasSizeDeltaX = 0;  // The width that was last laid out.
 };
 
+// The scene's one editor, for the dress-up code around it.
+DollEditorManager& Editor();
+
 }  // namespace dressup

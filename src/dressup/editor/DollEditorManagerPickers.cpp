@@ -3,6 +3,7 @@
 #include "core/configuration/GameConfiguration.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Random.h"
 
 namespace dressup {
@@ -44,7 +45,7 @@ FeatureItem* DollEditorManager::GetRandomFood(bool includePremiumItems) const {
 FeatureItem* DollEditorManager::GetRandomClothItem(bool /*includePremiumItems*/,
                                                    const std::vector<std::string>& includedCategories) const {
     return PickWhere(featureItems, [&](const FeatureItem& item) {
-        return std::ranges::count(includedCategories, item.category) > 0 && CanBeAskedFor(item, true);
+        return engine::Holds(includedCategories, item.category) && CanBeAskedFor(item, true);
     });
 }
 

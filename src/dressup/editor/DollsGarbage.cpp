@@ -43,11 +43,11 @@ void DollsGarbage::OnPointerClick(const engine::PointerEvent& /*event*/) {
     currentRewardAmount = engine::Random::Range(rewardAmountMin, rewardAmountMax);
     const int before = Game().Money();
     Game().AddMoney(currentRewardAmount);
-    Game().dollEditorManager->GatherGarbage();
+    Editor().GatherGarbage();
     Game().audioManager->PlayCollectGarbage();
     Game().moneyPanel->CreateFlyingCoinAnimation(GetNode(), before);
     Game().dailyChallengesManager->OnGarbageCollected(garbageType);
-    Game().diaryTasksManager->OnDollGarbageRemove(Game().dollEditorManager->DollDataEditingRightNow());
+    Game().diaryTasksManager->OnDollGarbageRemove(Editor().DollDataEditingRightNow());
     Deactivate();
 }
 

@@ -14,6 +14,8 @@
 #include "dressup/editor/DollEditorManager.h"
 #include "dressup/editor/DoneButtonContainer.h"
 #include "dressup/editor/EditorParts.h"
+#include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "progression/deliveries/ShowDeliveriesButton.h"
@@ -30,14 +32,10 @@ namespace {
 
 constexpr std::string_view NONE = "none";
 
-bool Holds(const std::vector<std::string>& list, const std::string& entry) {
-    return std::ranges::find(list, entry) != list.end();
-}
-
 }  // namespace
 
 void Dresser::Select(const std::string& category, const std::string& id, bool tapped, bool recorded) {
-    if (Holds(resolving, category)) {
+    if (engine::Holds(resolving, category)) {
         return;
     }
     resolving.push_back(category);
@@ -78,7 +76,7 @@ void Dresser::Dress(const std::string& category, const std::string& id, bool tap
         TakeOff(choice);
     } else if (item) {
         const FeatureCategory* rules = editor.GetFeatureCategory(category);
-        DebugLog::LogFormat("!!!featureCategory {0} exists {1}", category, rules ? "True" : "False");
+        DebugLog::LogFormat("!!!featureCategory {0} exists {1}", category, engine::FlagText(static_cast<bool>(rules)));
         if (rules) {
             PutOn(*item, *rules, choice);
         }
@@ -251,7 +249,7 @@ void Dresser::RestoreOwned(const FeatureItem& item, const FeatureCategory& categ
     for (const std::string& owned : category.ownedCategories) {
         const auto element = editor.GetElementByCategory(owned);
         const std::string shown = ShownName(element);
-        if (shown.empty() || Holds(additions, shown)) {
+        if (shown.empty() || engine::Holds(additions, shown)) {
             continue;
         }
         if (recorded) {

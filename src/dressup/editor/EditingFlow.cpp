@@ -11,12 +11,14 @@
 #include "core/windows/InfoWindowHandler.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "dressup/cabinet/DollPlace.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/FeatureVariationsShower.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/doll/DragableAndReturnable.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "dressup/editor/DoneButtonContainer.h"
 #include "dressup/editor/EditorParts.h"
+#include "engine/data/Log.h"
 #include "engine/data/Strings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -77,13 +79,14 @@ void EditingFlow::GiveDefaultPet() {
     if (!parts.record.HavePet() &&
         engine::Contains(configuration.newDollConfiguration, configuration.petBodyCategory)) {
         parts.record.SetDefaultPet();
-        Game().newPetCongratulationsWindow->Show(editor.GetSpriteByName(configuration.freeFirstPetName, false, true));
+        Game().newPetCongratulationsWindow->Show(SmallPictureOf(configuration.freeFirstPetName));
     }
 }
 
 void EditingFlow::ShowLook() {
     core::DollData& record = parts.record;
-    DebugLog::LogFormat("background.sprite exists {0}", editor.background->GetSprite() ? "True" : "False");
+    DebugLog::LogFormat("background.sprite exists {0}",
+                        engine::FlagText(static_cast<bool>(editor.background->GetSprite())));
     parts.glitter.StopAll();
     editor.doll->Build(record);
     editor.dollEffectsManager->ChangeEffect(record, std::string(record.effectId));

@@ -4,6 +4,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/ColorPickTool.h"
 #include "dressup/controls/FeatureCategoryShower.h"
 #include "dressup/controls/FeatureItemButton.h"
@@ -167,7 +168,7 @@ void EditorPanels::MarkWornTile() {
     const auto tile = editor.GetFeatureButtonByName(item ? item->name : core::NoneButtonName(category));
 
     if (item && tile && !item->variations.empty()) {
-        engine::Sprite picture = editor.GetSpriteByName(worn, false, true);
+        engine::Sprite picture = SmallPictureOf(worn);
         picture.SetName(worn);
         editor.unsubscribeFromSprite(tile->GetInnerImageSprite());
         tile->SetSprite(picture, true, strip.UseSmallImages);

@@ -5,6 +5,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
@@ -28,7 +29,7 @@ Entry PictureEntry(const ItemInPlayerInventory& prize, DollEditorManager& editor
         return nullptr;
     }
     const std::string picture = core::WithVariation(item->name, FirstVariation(*item));
-    return std::make_shared<SpriteEventRewardInWindowInfo>(prize.name, editor.GetSpriteByName(picture, false, true));
+    return std::make_shared<SpriteEventRewardInWindowInfo>(prize.name, SmallPictureOf(picture));
 }
 
 }  // namespace
@@ -43,11 +44,7 @@ EventRewardQueue UnseenRewards(DollEditorManager& editor) {
 
 std::vector<std::string> CurrentEventTags() {
     const events::GameEventRules* event = core::Game().gameEventApiBridge->GetCurrentEventInfo();
-    if (!event) {
-        return {};
-    }
-    const auto tags = event->Rules.find(events::EventTaskType::DressUpWithTag);
-    return tags == event->Rules.end() ? std::vector<std::string>() : tags->second;
+    return event ? event->DressUpTags() : std::vector<std::string>();
 }
 
 }  // namespace dressup

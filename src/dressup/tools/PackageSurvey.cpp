@@ -3,6 +3,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/ItemNames.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Strings.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ void PackageSurvey::NoteVariation(const std::string& itemName, const Pieces& pie
 void PackageSurvey::NoteAdditionalItem(const std::string& name, const Pieces& pieces) {
     for (const auto& owner : record.items) {
         if (owner->category == pieces[0] && owner->id == pieces[1] &&
-            std::ranges::count(owner->additionalItems, name, &core::FeatureItem::name) == 0) {
+            !engine::Holds(owner->additionalItems, name, &core::FeatureItem::name)) {
             DebugLog::Log("Add AdditionalItem to ContentUpdate" + name);
             core::FeatureItem& layer = owner->additionalItems.emplace_back();
             layer.name = name;

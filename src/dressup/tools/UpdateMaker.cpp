@@ -6,6 +6,7 @@
 #include "dressup/tools/MiniatureMaker.h"
 #include "dressup/tools/PackageSurvey.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void UpdateMaker::Fill(std::optional<core::FeatureItemColoring> defaultColoring)
     }
     itemsByName.clear();
     assetNames.clear();
-    if (std::ranges::count(*files, contentUpdate->name + ".asset") > 0) {
+    if (engine::Holds(*files, contentUpdate->name + ".asset")) {
         assetNames.push_back(AssetPath(contentUpdate->name));
     }
     for (const std::string& added : PackageSurvey(*contentUpdate, defaultColoring).Run(*files)) {

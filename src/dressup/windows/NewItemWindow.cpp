@@ -4,6 +4,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Random.h"
@@ -24,7 +25,7 @@ std::string PictureOf(const core::FeatureItem& item) {
     if (item.variations.empty()) {
         return item.name;
     }
-    const std::string worn = Game().dollEditorManager->GetSpriteNameByCategory(item.category);
+    const std::string worn = Editor().GetSpriteNameByCategory(item.category);
     return core::IsPictureOf(worn, item.name) ? worn
                                               : core::WithVariation(item.name, engine::Random::Pick(item.variations));
 }
@@ -48,7 +49,7 @@ void NewItemWindow::Show(const core::FeatureItem* item) {
     }
     itemName = item->name;
     pictureName = PictureOf(*item);
-    const engine::Sprite picture = Game().dollEditorManager->GetSpriteByName(pictureName, false, true);
+    const engine::Sprite picture = SmallPictureOf(pictureName);
     itemImage->SetSprite(picture);
     itemImage->GetNode().SetSize({std::min(picture.Size().x, LARGEST_SIDE), std::min(picture.Size().y, LARGEST_SIDE)});
     BaseWindow::Show();

@@ -35,6 +35,11 @@ void LogError(fmt::format_string<const First&, const Rest&...> format, const Fir
     LogError(fmt::vformat(format, fmt::make_format_args(first, rest...)));
 }
 
+// A flag as the log spells it.
+inline std::string_view FlagText(bool flag) {
+    return flag ? "True" : "False";
+}
+
 void SetLogVerbose(bool verbose);
 bool IsLogVerbose();
 

@@ -10,6 +10,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/web/URLManager.h"
 #include "core/web/WebAssetLoader.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/economy/MoneyPanel.h"
 #include "dressup/economy/PlayerInventory.h"
@@ -101,7 +102,7 @@ void GameEventApiBridge::ChangeLanguageInGameEvent(const std::string& code) {
 engine::Sprite GameEventApiBridge::GetSpriteForItem(const std::string& itemId) {
     if (itemId == CoinCategory) return core::Configuration().coin;
     if (itemId == DiamondCategory) return core::Configuration().diamond;
-    return Game().dollEditorManager->GetSpriteByName(itemId, /*bg=*/false, /*mini=*/true);
+    return dressup::SmallPictureOf(itemId);
 }
 
 std::optional<GetSpineAnimationResponse> GameEventApiBridge::GetSpineAnimationForItem(const std::string& itemId) {

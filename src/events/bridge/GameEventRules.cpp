@@ -32,4 +32,9 @@ GameEventRules GameEventRules::ParseTaskData(const TaskData& task) {
     return parsed;
 }
 
+std::vector<std::string> GameEventRules::DressUpTags() const {
+    const auto tags = Rules.find(EventTaskType::DressUpWithTag);
+    return tags == Rules.end() ? std::vector<std::string>() : tags->second;
+}
+
 }  // namespace events

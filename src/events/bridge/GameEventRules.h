@@ -17,6 +17,9 @@ struct GameEventRules {
     // A sub-task of an unknown type is logged and skipped. Throws std::invalid_argument when a type comes twice.
     static GameEventRules ParseTaskData(const TaskData& task);
 
+    // The tags of DressUpWithTag, or none.
+    std::vector<std::string> DressUpTags() const;
+
     std::map<EventTaskType, std::vector<std::string>> Rules;
 };
 

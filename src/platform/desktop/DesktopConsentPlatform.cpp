@@ -4,6 +4,7 @@
 
 #include "engine/async/MainThread.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "platform/DeviceLog.h"
@@ -23,8 +24,7 @@ void Succeed(engine::Owner owner, IConsentPlatform::Callback callback) {
 
 bool DesktopConsentPlatform::IsRequiredIn(std::string_view locale) {
     const std::size_t separator = locale.find('_');
-    return separator != std::string_view::npos &&
-           std::ranges::count(COUNTRIES_THAT_ASK, locale.substr(separator + 1, 2)) > 0;
+    return separator != std::string_view::npos && engine::Holds(COUNTRIES_THAT_ASK, locale.substr(separator + 1, 2));
 }
 
 void DesktopConsentPlatform::UpdateInformation(engine::Owner owner, Callback onUpdated) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Strings.h"
 #include "platform/DeviceLog.h"
 
@@ -40,7 +41,7 @@ std::string PicturesFolder() {
 }  // namespace
 
 bool DesktopDeviceSupport::IsPackageInstalled(const std::string& packageName) {
-    return std::ranges::count(options.installedPackages, packageName) > 0;
+    return engine::Holds(options.installedPackages, packageName);
 }
 
 void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName) {

@@ -5,6 +5,7 @@
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/utility/Time.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Text.h"
 #include "progression/deliveries/DeliveryInProgressWindow.h"
 #include "progression/deliveries/DeliveryManager.h"
-#include "progression/deliveries/ItemPicture.h"
 
 namespace progression {
 
@@ -67,7 +67,7 @@ void AllActiveAndFinishedDeliveriesItem::InitDelivered(const core::FeatureItem* 
 
 void AllActiveAndFinishedDeliveriesItem::SetItem(const core::FeatureItem* item) {
     _item = item;
-    itemImage->SetSprite(SmallPictureOf(item->name));
+    itemImage->SetSprite(dressup::SmallPictureOf(item->name));
     GetNode().SetName(item->name);
     SetActive(true);
 }

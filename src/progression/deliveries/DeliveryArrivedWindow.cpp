@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/logging/DebugLog.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Image.h"
 #include "progression/deliveries/Delivery.h"
-#include "progression/deliveries/ItemPicture.h"
 
 namespace progression {
 
@@ -36,7 +36,7 @@ void DeliveryArrivedWindow::Show(const std::vector<Delivery>& arrivedDeliveries)
     const float rightmost = distanceBetweenItems * (static_cast<float>(count) - 1) / 2;
     for (std::size_t i = 0; i < count; ++i) {
         engine::Node& node = itemImages[i]->GetNode();
-        itemImages[i]->SetSprite(SmallPictureOf(arrivedDeliveries[i].name));
+        itemImages[i]->SetSprite(dressup::SmallPictureOf(arrivedDeliveries[i].name));
         node.SetAnchoredPosition({rightmost - distanceBetweenItems * static_cast<float>(i), node.AnchoredPosition().y});
         node.SetActive(true);
     }

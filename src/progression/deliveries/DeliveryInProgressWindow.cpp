@@ -5,13 +5,13 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/utility/Time.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/controls/FeatureItemButton.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/deliveries/DeliveryManager.h"
-#include "progression/deliveries/ItemPicture.h"
 
 namespace progression {
 
@@ -50,7 +50,7 @@ void DeliveryInProgressWindow::Show(const core::FeatureItem* item) {
     _item = item;
     _arrivalTime = arrival;
     getNowPrice = GetNowPrice(left);
-    itemImage->SetSprite(SmallPictureOf(item->name));
+    itemImage->SetSprite(dressup::SmallPictureOf(item->name));
     getNowPriceText->SetText(std::to_string(getNowPrice));
     timeText->SetText(core::Time::LongCountdown(left));
     Game().updatablesOncePerSecond.Add(this);

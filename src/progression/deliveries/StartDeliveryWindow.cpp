@@ -2,6 +2,7 @@
 
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
+#include "engine/data/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "progression/deliveries/DeliveryManager.h"
@@ -17,7 +18,7 @@ void StartDeliveryWindow::OnBind() {
 }
 
 void StartDeliveryWindow::StartDelivery() {
-    core::DebugLog::LogFormat("StartDeliveryWindow::StartDelivery {}", _item ? "True" : "False");
+    core::DebugLog::LogFormat("StartDeliveryWindow::StartDelivery {}", engine::FlagText(static_cast<bool>(_item)));
     if (_item) {
         DeliveryManager::StartDelivery(_item->name);
         if (_OnStartDelivery) {

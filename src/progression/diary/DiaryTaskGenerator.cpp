@@ -43,9 +43,8 @@ const core::FeatureItem* DrawTargetItem(DiaryTaskWithItemPreviewType subType) {
 // The running event's tag, or else any that is loaded.
 std::optional<std::string> DrawTargetTag() {
     if (const auto event = Game().gameEventApiBridge->GetCurrentEventInfo()) {
-        const auto rule = event->Rules.find(events::EventTaskType::DressUpWithTag);
-        if (rule != event->Rules.end() && !rule->second.empty()) {
-            return rule->second.front();
+        if (const std::vector<std::string> wanted = event->DressUpTags(); !wanted.empty()) {
+            return wanted.front();
         }
     }
     const std::vector<std::string> tags = Game().tagsManager->GetAllAvailableTagIds();

@@ -5,11 +5,13 @@
 #include "core/logging/DebugLog.h"
 #include "core/records/DollData.h"
 #include "core/records/ItemNames.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Record.h"
 #include "progression/diary/DiaryTaskGenerator.h"
 #include "progression/diary/tips/DiaryTipManager.h"
@@ -21,20 +23,11 @@ namespace {
 using core::DollData;
 using core::Game;
 
-DiaryTaskManagerConfig ReadConfig(std::string_view text) {
-    try {
-        return engine::FromJson<DiaryTaskManagerConfig>(text, "document");
-    } catch (const std::exception& error) {
-        engine::LogWarning("The diary's configuration cannot be read: {}", error.what());
-        return {};
-    }
-}
-
 bool WearsTag(const DollData& doll, const std::string& tagId) {
     return std::ranges::any_of(doll.features, [&tagId](const core::DollFeature& worn) {
         const core::FeatureItem* item =
-            Game().dollEditorManager->GetFeatureItem(worn.category, worn.id.substr(0, worn.id.find('_')));
-        return item && std::ranges::count(item->tags, tagId) > 0;
+            Game().dollEditorManager->GetFeatureItem(worn.category, core::WithoutVariation(worn.id));
+        return item && engine::Holds(item->tags, tagId);
     });
 }
 
@@ -63,7 +56,13 @@ DiaryTipManager& DiaryTasksManager::TipManager() const {
 
 engine::Routine DiaryTasksManager::Init(std::string configUrl) {
     co_await core::WebAssetLoader::Get(configUrl)
-        .OnTextReceived(this, [this](const std::string& text) { _config = ReadConfig(text); })
+        .OnTextReceived(
+            this,
+            [this](const std::string& text) {
+                if (auto config = core::ReadDocument<DiaryTaskManagerConfig>(text, "the diary's configuration")) {
+                    _config = std::move(*config);
+                }
+            })
         .OnError(this, [](const core::FinishedRequest& failed) { core::DebugLog::Log(failed.error); })
         .Start();
     _initialized = true;

@@ -4,8 +4,8 @@
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "core/localization/LocalizableText.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "engine/ui/Image.h"
-#include "progression/deliveries/ItemPicture.h"
 
 namespace progression {
 
@@ -30,7 +30,7 @@ void NewPetCongratulationsWindow::Show(const engine::Sprite& sprite) {
         okText->SetKey("key.hooray");
         core::Game().audioManager->PlayNewPet();
     } else {
-        image->SetSprite(SmallPictureOf(core::Configuration().freeFirstPetName));
+        image->SetSprite(dressup::SmallPictureOf(core::Configuration().freeFirstPetName));
         text->SetKey("key.get_a_pet");
         okText->SetKey("key.ok");
     }

@@ -26,6 +26,7 @@ ENGINE_COMPONENT(PetTokensWindow);
 
 namespace {
 
+constexpr std::string_view OPEN_BUTTON = "petTokensButton";
 constexpr std::string_view DELIVERY_DATE_KEY = "pet_token_delivery_date";
 constexpr int POOL = Tamagotchi::MAX_PET_TOKENS;
 
@@ -42,8 +43,7 @@ void StoreDeliveryDate(std::string_view date) {
 
 void PetTokensWindow::OnBind() {
     BaseWindow::OnBind();
-    openButton = Game().cabinetInterface->Require<engine::Button>("petTokensButton");
-    deliveryAvailableIndicator = openButton->GetNode().Require("indicator");
+    deliveryAvailableIndicator = Game().cabinetInterface->Require(OPEN_BUTTON)->Require("indicator");
     tokenNumberText = Require<engine::Text>("tokenNumberText");
     timerText = Require<engine::Text>("timerText");
     getNowPriceText = Require<engine::Text>("getNowPriceText");
@@ -55,10 +55,7 @@ void PetTokensWindow::OnBind() {
 }
 
 void PetTokensWindow::OnCreate() {
-    openButton->onClick.Subscribe(this, [this] {
-        Game().audioManager->PlayPop();
-        Show();
-    });
+    OpenWith(OPEN_BUTTON);
 }
 
 void PetTokensWindow::_init() {

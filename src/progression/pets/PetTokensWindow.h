@@ -40,7 +40,6 @@ private:
     void EndDelivery();
     void ReceiveToken();
 
-    engine::Ref<engine::Button> openButton;
     engine::Ref<engine::Node> deliveryAvailableIndicator;
     engine::Ref<engine::Text> tokenNumberText;
     engine::Ref<engine::Text> timerText;

@@ -41,8 +41,7 @@ std::string CaptionOf(int index, DayStatus status) {
 
 void DailyRewardWindow::OnBind() {
     BaseWindow::OnBind();
-    openButton = Game().cabinetInterface->Require<engine::Button>("dailyRewardButton");
-    rewardAvailableIndicator = openButton->GetNode().Require("indicator");
+    rewardAvailableIndicator = Game().cabinetInterface->Require(OPEN_BUTTON)->Require("indicator");
     items = GetNode().GetAllInChildren<DailyRewardItem>();
     getRewardButton = Require("getRewardButton");
     timerContainer = Require("timerContainer");
@@ -55,10 +54,7 @@ void DailyRewardWindow::OnBind() {
 }
 
 void DailyRewardWindow::OnCreate() {
-    openButton->onClick.Subscribe(this, [this] {
-        Game().audioManager->PlayPop();
-        Show();
-    });
+    OpenWith(OPEN_BUTTON);
 }
 
 void DailyRewardWindow::_init() {

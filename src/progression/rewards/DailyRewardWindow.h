@@ -39,7 +39,6 @@ private:
     void ShowDays(bool takenToday);
     void ShowOffer();
 
-    engine::Ref<engine::Button> openButton;
     engine::Ref<engine::Node> rewardAvailableIndicator;
     std::vector<engine::Ref<DailyRewardItem>> items;
     engine::Ref<engine::Node> getRewardButton;

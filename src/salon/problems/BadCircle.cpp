@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/Tween.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Log.h"
 #include "salon/Bus.h"
 #include "salon/problems/BadAreasAndPointsList.h"
@@ -31,7 +32,7 @@ bool BadCircle::InArea(Vec2 cursorPos) const {
 }
 
 bool BadCircle::IsFree(SidesEnum side) const {
-    return std::ranges::find(freeSides, side) != freeSides.end();
+    return engine::Holds(freeSides, side);
 }
 
 void BadCircle::RemoveFromPointList(const PointWithSide& point) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/data/Lists.h"
 #include "engine/scene/Settings.h"
 #include "salon/AudioController.h"
 #include "salon/Bus.h"
@@ -52,7 +53,7 @@ Routine HealingBadCircle::HealAndFallAway(float time) {
 }
 
 void HealingPatches::FindParent() {
-    const bool isSecond = std::ranges::find(sidesEnum, SidesEnum::LeftSide) != sidesEnum.end();
+    const bool isSecond = engine::Holds(sidesEnum, SidesEnum::LeftSide);
     const PointWithSide point = Ask(isSecond ? &IBadCircle::RightPoint : &IBadCircle::LeftPoint);
     spriteRenderer->SetFlipX(isSecond);
     GetNode().SetParent(point->Transform(), true);

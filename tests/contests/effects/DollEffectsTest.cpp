@@ -9,12 +9,12 @@ namespace {
 
 using contests::EffectsManager;
 using core::Game;
+using dressup::Editor;
 using testing::ElementsAre;
 
 class DollEffectsTest : public StartedGameTest {
 protected:
     static contests::DollEffectsLoader& Loader() { return *Game().dollEffectsLoader; }
-    static dressup::DollEditorManager& Editor() { return *Game().dollEditorManager; }
 
     static std::vector<std::string> ItemIds() {
         std::vector<std::string> ids;
@@ -24,9 +24,10 @@ protected:
         return ids;
     }
 
-    void OpenDoll() {
+    void ReachEffectButton() {
         Start();
-        Play("until-reachable place0/dollPreview\ntap place0/dollPreview\nuntil-reachable buttonChangeCurrentEffect");
+        OpenDoll();
+        Play("until-reachable buttonChangeCurrentEffect");
     }
 };
 
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, DollEffectsCatalogueTest,
                                          "server answer /config/effects.json nonsense"));
 
 TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
-    OpenDoll();
+    ReachEffectButton();
     const std::vector<std::string> ids = Loader().EffectsIdsSequence();
     ASSERT_THAT(ids, testing::Contains("fairydust"));
     const auto stage = Editor().GetNode().Require("dollEffects");
@@ -85,14 +86,14 @@ TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
 
 // The contest plays the effect over that picture.
 TEST_F(DollEffectsTest, TheDollsPictureLeavesTheEffectOut) {
-    OpenDoll();
+    ReachEffectButton();
     const std::string bare = Editor().CreateDollScreenshot().png;
     EffectsManager()->ChangeEffect(Editor().DollDataEditingRightNow(), "rainbow");
     EXPECT_TRUE(Editor().CreateDollScreenshot().png == bare);
 }
 
 TEST_F(DollEffectsTest, OnlyEnabledViewsFollowAChange) {
-    OpenDoll();
+    ReachEffectButton();
     const auto view = Build(R"({"name": "view", "DollEffectViewInSendContestantWindow": {}})", Find("Canvas"));
     core::DollData doll;
     EXPECT_TRUE(EffectsManager()->ChangeEffect(doll, "hearts"));

@@ -11,15 +11,17 @@
 
 namespace {
 
+using dressup::Editor;
+
 // The editor, open on the first doll, who wears the two-coloured dress 09_001.
 class EditorControlsTest : public CabinetGameTest {
 protected:
     void SetUp() override {
         ReachQuietCabinet();
-        Play("until-reachable place0/dollPreview\ntap place0/dollPreview\nuntil-reachable btn_02");
+        OpenDoll();
+        Play("until-reachable btn_02");
     }
 
-    static dressup::DollEditorManager& Editor() { return *core::Game().dollEditorManager; }
     static std::string Worn(std::string_view category) { return Editor().GetValueByCategory(category); }
     static std::string SelectedTile() { return Editor().featureButtonsContainer->SelectedButtonName(); }
     static std::string DressColor(int part) { return Editor().GetSelectedElementColor("09", part).ToHexRgb(); }

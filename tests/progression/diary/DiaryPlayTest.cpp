@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         Start();
         CompleteAllTasks();
-        Play("skip-challenge\nuntil-reachable place0/dollPreview\ntap place0/dollPreview");
-        Play("until-reachable DollEditorInterface/doneButton");
+        Play("skip-challenge");
+        Play(Steps("open-doll"));
     }
 
     static std::shared_ptr<AbstractDiaryTaskInfo> AskFor(Preview kind, const std::string& itemName) {
@@ -84,11 +84,8 @@ TEST_F(DiaryPlayTest, OnlyAFinishedSalonVisitCounts) {
     task->AddProgress();
     Play("tap buttonStartSpaMiniGame\nuntil-reachable SalonRoom/backBtn\ntap SalonRoom/backBtn");
     Play("until-reachable buttonStartSpaMiniGame\ntap buttonStartSpaMiniGame\nuntil SalonDoll/dirt*");
-    ExpectFinishedBy(task, fmt::format(R"(include "{0}/salon-clean.play"
-                                          include "{0}/salon-eyes.play"
-                                          include "{0}/salon-mask.play"
-                                          until DollEditorInterface)",
-                                       PIMBO_SOURCE_FOLDER "/tests/journeys/steps"));
+    ExpectFinishedBy(task,
+                     Steps("salon-clean") + Steps("salon-eyes") + Steps("salon-mask") + "until DollEditorInterface");
 }
 
 TEST_F(DiaryPlayTest, EveryItemThatMayBeAskedForHasATileAndAPicture) {

@@ -8,14 +8,11 @@
 // The game, played up to the cabinet.
 class CabinetGameTest : public GameTest {
 protected:
-    void ReachCabinet() { Play("until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton"); }
+    void ReachCabinet() { Play(Steps("start")); }
 
     // The same, but neither the diary's random tasks nor the day's challenge will pay or open a window.
     void ReachQuietCabinet() {
-        const std::string nothing = R"({"coins":0,"diamonds":0})";
-        Play(R"(server answer /config/diary.json '{"simpleDiaryTaskPrise":)" + nothing +
-             R"(,"diaryTaskWithProgressPrise":)" + nothing + R"(,"diaryTaskWithPreviewPrise":)" + nothing +
-             R"(,"diaryTaskWithTagPrise":)" + nothing + "}'");
+        Play(Steps("no-diary-prizes"));
         ReachCabinet();
         Play("skip-challenge");
     }

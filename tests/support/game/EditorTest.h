@@ -9,13 +9,10 @@
 class EditorTest : public GameTest {
 protected:
     void SetUp() override {
-        Play(
-            "until-reachable AgeQuestionWindow/noButton\ntap AgeQuestionWindow/noButton\nuntil-gone AgeQuestionWindow");
+        Play(Steps("start"));
         Play("skip-challenge");
         OpenDoll();
     }
-
-    void OpenDoll() { Play("until-reachable place0/dollPreview\ntap place0/dollPreview\nuntil DollEditorInterface"); }
 
     // By the player's own taps, scrolling the strips as far as it takes.
     void OpenCategory(const std::string& id) { ScrollAndTap("categoryStrip/btn_" + id); }
@@ -27,7 +24,7 @@ protected:
         Editor().SelectItem(name.substr(0, name.find('_')), Editor().GetFeatureNameFromName(name), true, true);
     }
 
-    static dressup::DollEditorManager& Editor() { return *core::Game().dollEditorManager; }
+    static dressup::DollEditorManager& Editor() { return dressup::Editor(); }
     static core::DollData& Record() { return Editor().DollDataEditingRightNow(); }
     static const core::DollData& StoredDoll() { return *core::Game().saveData.dolls.at(0); }
     static std::string Shown(std::string_view category) { return Editor().GetSpriteNameByCategory(category); }

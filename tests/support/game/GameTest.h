@@ -16,6 +16,10 @@ protected:
     void Launch();
     // Runs lines of docs/driving.md. One that does not hold throws, which ends the test as failed.
     void Play(std::string_view lines);
+    // The line that plays tests/journeys/steps/NAME.play, which the journeys share.
+    static std::string Steps(const std::string& name);
+    // From the cabinet into the editor, with the first doll. A window may be open over it.
+    void OpenDoll();
     // The node that a TARGET names. Throws when there is none.
     static engine::Ref<engine::Node> Find(const std::string& target);
     static bool IsVisible(const std::string& target);

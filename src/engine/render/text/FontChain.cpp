@@ -1,6 +1,7 @@
 #include "engine/render/text/FontChain.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Log.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ FontChain::Match FontChain::Find(char32_t character) {
 bool FontChain::OpenNextStandIn() {
     const auto open = [&](std::string_view name) {
         const Font font = ShippedFont(name);
-        const bool isNew = font && std::ranges::find(faces, font.face) == faces.end();
+        const bool isNew = font && !Holds(faces, font.face);
         if (isNew) {
             faces.push_back(font.face);
         }

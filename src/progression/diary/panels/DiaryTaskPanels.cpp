@@ -5,6 +5,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Image.h"
@@ -193,7 +194,7 @@ void DiaryTaskWithPreviewPanel::UpdateView(std::shared_ptr<DiaryTaskWithItemPrev
     AbstractDiaryTaskPanelOf::UpdateView(std::move(shown));
     taskText->SetText(FaceOf(TaskSave()).Text());
     const std::string& itemName = TaskSave().TargetItemName();
-    itemPreview->SetSprite(Game().dollEditorManager->GetSpriteByName(itemName, /*bg=*/false, /*mini=*/true));
+    itemPreview->SetSprite(dressup::SmallPictureOf(itemName));
     if (!itemPreview->GetSprite()) {
         core::DebugLog::LogError(itemName + " not found");
     }
