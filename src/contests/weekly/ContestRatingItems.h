@@ -33,7 +33,6 @@ protected:
 // A contestant's row. A tap opens her window.
 class ContestRatingItem final : public AbstractContestRatingItem, public engine::IPointerClickHandler {
 public:
-    static constexpr int KEEP_PLACE = -1;
     static constexpr int LOWEST_SCORE = -999'999'999;
 
     // Without a picture or an address the row keeps its picture, and a score below the lowest keeps its score.

@@ -17,6 +17,7 @@ bool SaveData::PatchSaveIfRequired() {
         return false;
     }
     std::vector<int> oldIds;
+    oldIds.reserve(dolls.size());
     for (const auto& doll : dolls) {
         oldIds.push_back(std::exchange(doll->id, static_cast<int>(oldIds.size())));
     }

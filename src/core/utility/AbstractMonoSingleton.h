@@ -11,6 +11,7 @@ namespace core {
 // The base of a component with one instance, which is found in the scene or made on first use. Once it has been
 // destroyed there is none for the rest of the run, so code that runs while the game closes must test for it.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): another base, such as PlainLoader, may stand before T.
 class AbstractMonoSingleton : public engine::Component {
 public:
     static engine::Ref<T> Instance() {

@@ -19,6 +19,9 @@ public:
     }
 
 private:
+    friend T;
+    AbstractSingleton() = default;
+
     static inline std::unique_ptr<T> instance;
     static inline int run = 0;
 };

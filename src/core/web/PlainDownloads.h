@@ -78,6 +78,9 @@ protected:
     static PlainDownloads& Downloads() { return Loader::Instance()->downloads; }
 
 private:
+    friend Loader;
+    PlainLoader() = default;
+
     PlainDownloads downloads{Loader::MANNER};
 };
 

@@ -63,7 +63,8 @@ std::string URLManager::LevelUp(std::string_view path) {
 }
 
 std::string URLManager::GetFileNameFromUrl(std::string_view url) {
-    const auto address = engine::Url::Parse(BASE_ADDRESS)->Resolve(url);
+    const auto base = engine::Url::Parse(BASE_ADDRESS);
+    const auto address = base ? base->Resolve(url) : std::nullopt;
     return address ? SplitPath(engine::Url::Unescape(address->Path()), engine::EmptyParts::Keep).back() : "";
 }
 

@@ -127,7 +127,7 @@ private:
     void RaiseOnError(const FinishedRequest& result) const { ActionOnRequestError.Raise(result); }
     void RaiseOnCompleted() const { ActionOnCompleted.Raise(); }
     void RaiseSuccessEvents(const Outcome& outcome) const;
-    engine::Routine RunSteps(const Outcome& outcome);
+    engine::Routine RunSteps(Outcome outcome);
 
     static inline std::uint32_t ids = 0;
 

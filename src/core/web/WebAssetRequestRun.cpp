@@ -59,12 +59,12 @@ engine::Routine WebAssetRequest::Await(std::shared_ptr<WebAssetRequest> request)
 engine::Routine WebAssetRequest::Perform(std::shared_ptr<WebAssetRequest> request) {
     request->active = true;
     request->RaiseOnStart();
-    const Outcome outcome = co_await request->Fetch();
+    Outcome outcome = co_await request->Fetch();
     request->CompleteRequest(outcome);
     if (outcome.replacesCache) {
         request->SaveToCache(outcome.finished);
     }
-    co_await request->RunSteps(outcome);
+    co_await request->RunSteps(std::move(outcome));
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::Fetch() {
@@ -246,7 +246,7 @@ void WebAssetRequest::RaiseSuccessEvents(const Outcome& outcome) const {
 }
 
 // Each step is a routine of its own, so one that throws or loses its owner does not end the others.
-engine::Routine WebAssetRequest::RunSteps(const Outcome& outcome) {
+engine::Routine WebAssetRequest::RunSteps(Outcome outcome) {
     if (outcome.Succeeded()) {
         for (auto& [owner, makeStep] : afterSuccess) {
             engine::RoutineHandle step;

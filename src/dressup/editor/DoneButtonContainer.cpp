@@ -106,7 +106,7 @@ engine::Tween DoneButtonContainer::PopTag() {
 }
 
 engine::Tween DoneButtonContainer::Pulse() {
-    const engine::Sequence pulse(this);
+    engine::Sequence pulse(this);
     for (int round = 0; round < moveCount; ++round) {
         for (const float scale : {1 + scaleDelta, 1 - scaleDelta, 1.0F}) {
             pulse.Append(TweenScale(&GetNode(), scale, animDuration / 3).SetEase(animationEase));

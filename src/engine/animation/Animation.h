@@ -17,7 +17,6 @@ class Animation final : public Component {
 public:
     const AnimationClip& Clip() const { return defaultClip; }
     void SetClip(AnimationClip clip) { defaultClip = std::move(clip); }
-    void AddClip(AnimationClip clip) { clips.push_back(std::move(clip)); }
     void SetPlayAutomatically(bool value) { playAutomatically = value; }
 
     // Each starts from the beginning and shows the first pose at once. An unknown name gives false.

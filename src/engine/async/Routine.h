@@ -131,6 +131,7 @@ public:
 
     T await_resume() const {
         this->handle.promise().Rethrow();
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): a task that did not throw has returned its value.
         return std::move(*this->handle.promise().value);
     }
 };

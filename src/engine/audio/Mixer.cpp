@@ -31,7 +31,7 @@ struct Device {
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> stream{nullptr, Mix_FreeMusic};
 };
 
-std::optional<Device> device;
+std::unique_ptr<Device> device;
 Mixer::Voice lastVoice = Mixer::NO_VOICE;
 
 int MixerVolume(float volume) {
@@ -112,7 +112,7 @@ void Mixer::Open() {
         return;
     }
     Mix_AllocateChannels(CHANNELS);
-    device.emplace();
+    device = std::make_unique<Device>();
 }
 
 void Mixer::Close() {
@@ -127,7 +127,7 @@ void Mixer::Close() {
 }
 
 bool Mixer::IsOpen() {
-    return device.has_value();
+    return device != nullptr;
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -48,7 +48,6 @@ public:
     TimeSpan TimeOfDay() const { return TimeSpan::FromMicroseconds(sinceMin.TotalMicroseconds() % TimeSpan::DAY); }
 
     DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
-    DateTime AddMinutes(double count) const { return *this + TimeSpan::FromMinutes(count); }
     DateTime AddHours(double count) const { return *this + TimeSpan::FromHours(count); }
     DateTime AddDays(double count) const { return *this + TimeSpan::FromDays(count); }
 

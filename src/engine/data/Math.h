@@ -24,7 +24,6 @@ using Vec4 = glm::vec4;
 
 inline constexpr float PI = 3.14159265358979F;
 inline constexpr float DEG_TO_RAD = PI / 180;
-inline constexpr float RAD_TO_DEG = 180 / PI;
 
 // Unlike std::clamp, crossed bounds are harmless: the lower one is tested first.
 template <class T>
@@ -63,11 +62,6 @@ inline float MoveTowards(float current, float target, float maxStep) {
 // Wraps into [0, length], negative values too.
 inline float Repeat(float value, float length) {
     return length > 0 ? Clamp(value - std::floor(value / length) * length, 0, length) : 0;
-}
-
-// Runs from 0 to `length` and back as `value` grows.
-inline float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, length * 2) - length);
 }
 
 // The shortest turn between two angles in degrees, in (-180, 180].

@@ -92,11 +92,6 @@ void Preferences::DeleteKey(std::string_view key) {
     store.changed = store.values.Remove(key) || store.changed;
 }
 
-void Preferences::DeleteAll() {
-    store.values = Json::Object();
-    store.changed = true;
-}
-
 void Preferences::Save() {
     if (store.changed && !store.path.empty()) {
         store.changed = !Files::Replace(store.path, store.values.Dump(Json::Style::Pretty) + "\n");

@@ -25,7 +25,6 @@ public:
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
-    static void DeleteAll();
 
     // Costs nothing when no value has changed. A failure is logged, and the next call tries again.
     static void Save();

@@ -182,10 +182,6 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
-std::size_t Utf8Length(std::string_view text) {
-    return DecodeUtf8(text).size();
-}
-
 std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count) {

@@ -46,7 +46,6 @@ std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 // Removes the first character from a text that is not empty, and returns it.
 char32_t TakeUtf8(std::string_view& text);
-std::size_t Utf8Length(std::string_view text);
 // The first `count` characters, as a view into `text`.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count);
 

@@ -37,7 +37,6 @@ public:
     // The whole span in one unit.
     constexpr double TotalDays() const { return static_cast<double>(microseconds) / DAY; }
     constexpr double TotalHours() const { return static_cast<double>(microseconds) / HOUR; }
-    constexpr double TotalMinutes() const { return static_cast<double>(microseconds) / MINUTE; }
     constexpr double TotalSeconds() const { return static_cast<double>(microseconds) / SECOND; }
     constexpr double TotalMilliseconds() const { return static_cast<double>(microseconds) / 1000; }
     constexpr std::int64_t TotalMicroseconds() const { return microseconds; }

@@ -28,7 +28,6 @@ public:
     Vec2 Size() const { return size; }
     void SetSize(Vec2 value) { size = value; }
     Vec2 Offset() const { return offset; }
-    void SetOffset(Vec2 value) { offset = value; }
 
 protected:
     void Configure(Settings& settings) override;

@@ -13,7 +13,6 @@ namespace engine {
 class HitArea : public Component {
 public:
     void SetPadding(Insets value) { padding = value; }
-    void SetHasArea(bool value) { hasArea = value; }
 
     bool Contains(Vec2 screenPoint) const;
 

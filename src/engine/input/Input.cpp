@@ -17,7 +17,6 @@ struct State {
     std::vector<std::function<void()>> queue;
     bool queueEndsInMove = false;
     bool pressed = false;
-    bool released = false;
     bool back = false;
 } state;
 
@@ -53,16 +52,8 @@ bool Input::PointerPressed() {
     return state.pressed;
 }
 
-bool Input::PointerReleased() {
-    return state.released;
-}
-
 bool Input::PointerDragging() {
     return state.router.IsDragging();
-}
-
-bool Input::PointerOverUi() {
-    return static_cast<bool>(HitTestUi(PointerPosition()));
 }
 
 bool Input::BackPressed() {
@@ -92,10 +83,7 @@ void Input::PostPress(Vec2 position) {
 }
 
 void Input::PostRelease(Vec2 position) {
-    Post([position] {
-        state.released = state.released || state.router.IsHeld();
-        state.router.Release(position);
-    });
+    Post([position] { state.router.Release(position); });
 }
 
 void Input::PostLeave() {
@@ -117,7 +105,7 @@ void Input::PostText(std::string text) {
 }
 
 void Input::Dispatch() {
-    state.pressed = state.released = state.back = state.queueEndsInMove = false;
+    state.pressed = state.back = state.queueEndsInMove = false;
     for (const auto& action : std::exchange(state.queue, {})) action();
 }
 

@@ -14,10 +14,8 @@ class Input {
 public:
     static Vec2 PointerPosition();
     static bool PointerHeld();
-    static bool PointerPressed();   // It went down in this frame.
-    static bool PointerReleased();  // It came up in this frame.
+    static bool PointerPressed();  // It went down in this frame.
     static bool PointerDragging();
-    static bool PointerOverUi();
 
     // The back key (Escape) went down in this frame, and neither a text entry nor ConsumeBack has taken it.
     static bool BackPressed();

@@ -93,14 +93,14 @@ private:
             if (!exchange.transfer.IsStarted()) {
                 exchange.transfer.Start(Multi());
                 if (patience && exchange.transfer.IsLoopback()) {
-                    WaitFor(exchange.transfer);
+                    WaitFor(exchange.transfer, *patience);
                 }
             }
         }
     }
 
-    void WaitFor(const Transfer& transfer) {
-        const double allowed = *patience * (lastWaitWasSilent ? PATIENCE_AFTER_SILENCE : 1);
+    void WaitFor(const Transfer& transfer, double seconds) {
+        const double allowed = seconds * (lastWaitWasSilent ? PATIENCE_AFTER_SILENCE : 1);
         double deadline = Clock::RealSeconds() + allowed;
         curl_off_t moved = 0;
         Perform();
@@ -170,7 +170,7 @@ Task<HttpResponse> Http::Fetch(HttpRequest request) {
     std::optional<HttpResponse> answer;
     Send(&waiting, std::move(request), [&answer](const HttpResponse& response) { answer = response; });
     co_await Until([&answer] { return answer.has_value(); });
-    co_return std::move(*answer);
+    co_return std::move(answer).value_or(HttpResponse());
 }
 
 Task<HttpResponse> Http::ReadFile(std::string path) {

@@ -22,10 +22,8 @@ public:
     float OrthographicSize() const { return size; }
     void SetOrthographicSize(float halfHeight) { size = halfHeight; }
     Color Background() const { return background; }
-    void SetBackground(Color value) { background = value; }
 
     // One bit for each layer.
-    std::uint32_t LayerMask() const { return layerMask; }
     void SetLayerMask(std::uint32_t value) { layerMask = value; }
     bool Sees(int layer) const { return layer >= 0 && layer < LAYER_COUNT && (layerMask >> layer & 1U) != 0; }
 

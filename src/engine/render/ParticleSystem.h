@@ -76,12 +76,10 @@ public:
     void Clear() { particles.clear(); }
     void Emit(int count);
 
-    bool IsEmitting() const { return emitting; }
     bool IsPlaying() const { return emitting || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     ParticleStyle& Style() { return style; }
-    void SetPlayOnEnable(bool value) { playOnEnable = value; }
 
     // Multiplies the shape's size; z is only carried.
     Vec3 ShapeScale() const { return shapeScale; }

@@ -135,12 +135,6 @@ Sprite Sprite::WithPivot(Vec2 newPivot) const {
     return view;
 }
 
-Sprite Sprite::WithPixelsPerUnit(float newPixelsPerUnit) const {
-    Sprite view = *this;
-    view.pixelsPerUnit = newPixelsPerUnit;
-    return view;
-}
-
 float Sprite::AlphaAt(Vec2 canvasPoint) const {
     const auto pixels = DrawnRect().Contains(canvasPoint) ? texture->Pixels() : nullptr;
     if (!pixels) {

@@ -77,7 +77,6 @@ public:
     // A rectangle of the canvas as a sprite of its own, pivoted at its centre.
     Sprite Part(const Rect& canvasRect) const;
     Sprite WithPivot(Vec2 newPivot) const;
-    Sprite WithPixelsPerUnit(float newPixelsPerUnit) const;
 
     // From 0 to 1, at a point of the canvas in art pixels.
     float AlphaAt(Vec2 canvasPoint) const;

@@ -54,16 +54,6 @@ std::optional<SpriteAtlas> SpriteAtlas::Load(AssetSource& source, std::string_vi
     return file ? std::optional(SpriteAtlas(source, *file)) : std::nullopt;
 }
 
-std::vector<SpriteAtlas> SpriteAtlas::LoadAll(AssetSource& source) {
-    std::vector<SpriteAtlas> atlases;
-    for (const std::string& file : source.AllFiles()) {
-        if (file.ends_with(ATLAS_ASSET.extensions[0])) {
-            atlases.push_back(SpriteAtlas(source, file));
-        }
-    }
-    return atlases;
-}
-
 std::optional<SpriteAtlas> SpriteAtlas::Request(std::string_view name) {
     std::optional<SpriteAtlas> answer;
     onRequested.Raise(name, answer);

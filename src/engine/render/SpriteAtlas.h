@@ -18,8 +18,6 @@ class SpriteAtlas {
 public:
     // Empty if the source has no such atlas. Throws a DataError if it is damaged or lists a missing picture.
     static std::optional<SpriteAtlas> Load(AssetSource& source, std::string_view name);
-    // Every atlas of the source.
-    static std::vector<SpriteAtlas> LoadAll(AssetSource& source);
 
     // Whoever holds a bundle may answer with its atlas of that name. This is how a layout from elsewhere gets the
     // sprite "atlas:name".

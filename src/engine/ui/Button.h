@@ -17,7 +17,6 @@ public:
     // A button that is not interactable still swallows taps, and does not react. Its look is its owner's affair.
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    void SetSquash(float value) { squash = value; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;

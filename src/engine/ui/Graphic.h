@@ -11,7 +11,6 @@ class Graphic : public Drawable {
 public:
     // Whether the pointer stops at its rectangle, however transparent it is.
     bool TakesInput() const { return takesInput; }
-    void SetTakesInput(bool value) { takesInput = value; }
 
     // The size that its content asks for, in canvas units.
     virtual Vec2 PreferredSize() const = 0;

@@ -88,11 +88,6 @@ void Image::Configure(Settings& settings) {
     }
 }
 
-void Image::SetFillMethod(FillMethod method, bool reversed) {
-    fillMethod = method;
-    fillReversed = reversed;
-}
-
 Vec2 Image::PreferredSize() const {
     return (trim ? sprite.DrawnRect().Size() : sprite.Size()) / Sprite::PIXELS_PER_CANVAS_UNIT;
 }

@@ -31,20 +31,12 @@ public:
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value) { sprite = std::move(value); }
 
-    bool IsSolid() const { return solid; }
-    void SetSolid(bool value) { solid = value; }
-    void SetMode(ImageMode value) { mode = value; }
-    bool KeepAspect() const { return keepAspect; }
     void SetKeepAspect(bool value) { keepAspect = value; }
-    void SetCover(bool value) { cover = value; }
-    void SetTrim(bool value) { trim = value; }
-    void SetBorderScale(float value) { borderScale = value; }
     void SetFlipX(bool value) { flipX = value; }
     void SetFlipY(bool value) { flipY = value; }
 
     float Fill() const { return fill; }
     void SetFill(float value) { fill = Clamp01(value); }
-    void SetFillMethod(FillMethod method, bool reversed = false);
 
     // The sprite's size in canvas units; zero without one.
     Vec2 PreferredSize() const override;

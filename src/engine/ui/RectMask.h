@@ -10,7 +10,6 @@ namespace engine {
 // Layout keys: "padding" (canvas units inwards: one number, or [left, top, right, bottom]).
 class RectMask final : public AppearanceModifier {
 public:
-    Insets Padding() const { return padding; }
     void SetPadding(Insets value) { padding = value; }
 
     // What shows through, in screen pixels.

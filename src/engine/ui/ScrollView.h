@@ -26,14 +26,12 @@ public:
 
     // 0 is the left or the bottom end and 1 the right or the top; beyond an end it leaves that range.
     Vec2 NormalizedPosition() const;
-    float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetHorizontalNormalizedPosition(float value) { SetNormalized(0, value); }
     void SetVerticalNormalizedPosition(float value) { SetNormalized(1, value); }
 
     // Of the content, in the viewport's units a second.
     Vec2 Velocity() const { return velocity; }
-    void SetVelocity(Vec2 value) { velocity = value; }
     void StopMovement() { velocity = {}; }
     bool IsDragging() const { return dragging; }
 

@@ -31,7 +31,6 @@ public:
     void SetValueWithoutNotify(float newValue);
     float NormalizedValue() const { return InverseLerp(min, max, value); }
 
-    float MinValue() const { return min; }
     float MaxValue() const { return max; }
     void SetRange(float newMin, float newMax);
 

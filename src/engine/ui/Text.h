@@ -38,23 +38,13 @@ public:
     const Font& GetFont() const { return font; }
     void SetFont(Font value);
     float FontSize() const { return fontSize; }
-    void SetFontSize(float value) { Change(fontSize, value); }
-    void SetMinFontSize(float value) { Change(minFontSize, value); }
-    float LineSpacing() const { return lineSpacing; }
     void SetLineSpacing(float value) { Change(lineSpacing, value); }
-    void SetWrap(bool value) { Change(wrap, value); }
     void SetShrinkToFit(bool value) { Change(shrinkToFit, value); }
-    void SetRichText(bool value) { Change(richText, value); }
-    void SetAlign(TextAlign value) { align = value; }
-    void SetVerticalAlign(VerticalAlign value) { verticalAlign = value; }
 
     // Both fade with the text's alpha, but do not take its colour.
     engine::Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(engine::Color value) { outlineColor = value; }
-    void SetOutlineWidth(float value) { Change(outlineWidth, value); }
-    engine::Color ShadowColor() const { return shadowColor; }
     void SetShadowColor(engine::Color value) { shadowColor = value; }
-    void SetShadowOffset(Vec2 value) { shadowOffset = value; }
 
     // At the full font size: the width without wrapping, and the height when wrapped to the node's present width.
     float PreferredWidth() const;
