@@ -54,7 +54,7 @@ Routine BeautyCareInitializer::StartMiniGame(engine::Sprite exit, engine::AudioC
 }
 
 Routine BeautyCareInitializer::LoadAssets() {
-    if (!_texturesHandler) {
+    if (!_texturesHandler || !_audioResourcesHandler || !_particles) {
         _texturesHandler.emplace(_streamingAssetsLoader);
         _audioResourcesHandler.emplace(_streamingAssetsLoader);
         _particles.emplace(_streamingAssetsLoader);

@@ -38,7 +38,7 @@ engine::Task<bool> Ask(IAdUnit* unit, void (IAdUnit::*operation)(), IAdUnit::Rep
     });
     (unit->*operation)();
     co_await engine::Until([&result] { return result.has_value(); });
-    co_return *result;
+    co_return result.value_or(false);
 }
 
 }  // namespace

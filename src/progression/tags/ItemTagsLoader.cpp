@@ -62,7 +62,7 @@ engine::Routine ItemTagsLoader::LoadTagBundle(core::AssetBundleInfo entry) {
         .OnError(this, [](const core::FinishedRequest& failed) { DebugLog::LogError(failed.error); })
         .Start();
 
-    const BundlePointer bundle = *received;
+    const BundlePointer& bundle = *received;
     if (!bundle) {
         DebugLog::LogError("bundle is null");
         co_return;

@@ -22,6 +22,7 @@ const ItemTagInfo* ItemTagsManager::GetTagInfo(std::string_view tagId) const {
 
 std::vector<std::string> ItemTagsManager::GetAllAvailableTagIds() const {
     std::vector<std::string> ids;
+    ids.reserve(tagInfos.size());
     for (const auto& [id, tag] : tagInfos) {
         ids.push_back(id);
     }

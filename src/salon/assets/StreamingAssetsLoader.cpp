@@ -84,6 +84,7 @@ Routine StreamingAssetsLoader::LoadParticleSystem(std::string bundleName, std::s
 Routine StreamingAssetsLoader::LoadAudioClip(const std::vector<std::string>& names,
                                              const Callback<engine::AudioClip>& onRequestComplete) const {
     std::vector<Routine> loads;
+    loads.reserve(names.size());
     for (const std::string& name : names) {
         loads.push_back(LoadBundle(FileNamesAndExtensions::AudioClipBundleName(name), name, onRequestComplete));
     }

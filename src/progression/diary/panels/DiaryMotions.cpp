@@ -5,7 +5,7 @@
 namespace progression {
 
 engine::Tween Wobble::Play(engine::Ref<engine::Node> node) const {
-    const engine::Sequence sequence(node.Get());
+    engine::Sequence sequence(node.Get());
     const auto cycles = static_cast<float>(animationCycles);
     for (int i = 0; i < animationCycles; ++i) {
         const float amplitude = animationMaxAmplitude * (1 - static_cast<float>(i) / cycles);
@@ -16,7 +16,7 @@ engine::Tween Wobble::Play(engine::Ref<engine::Node> node) const {
 }
 
 engine::Tween Pulse::Play(engine::Ref<engine::Node> node) const {
-    const engine::Sequence sequence(node.Get());
+    engine::Sequence sequence(node.Get());
     const float scales[] = {1 + scaleDelta, 1 - scaleDelta, 1};
     for (int i = 0; i < moveCount; ++i) {
         for (const float scale : scales) {
