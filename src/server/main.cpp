@@ -33,7 +33,7 @@ void ServeUntilInterrupted(const server::LocalServer::Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     int port = 0;
     std::string home = DefaultHome();
 
@@ -42,12 +42,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--home", home, "Folder whose server/ keeps the state")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
-    try {
-        const auto state = std::filesystem::path(home) / "server";
-        std::filesystem::create_directories(state);
-        ServeUntilInterrupted({.state = state, .port = port});
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "pimbo-server: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    const auto state = std::filesystem::path(home) / "server";
+    std::filesystem::create_directories(state);
+    ServeUntilInterrupted({.state = state, .port = port});
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pimbo-server: {}\n", error.what());
+    return EXIT_FAILURE;
 }

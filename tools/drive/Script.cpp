@@ -19,17 +19,18 @@ constexpr size_t MAX_LINES = 1'000'000;
 std::vector<std::string> SplitWords(std::string_view text) {
     std::vector<std::string> words;
     std::optional<std::string> word;
+    const auto append = [&word](char letter) { word = std::move(word).value_or("") + letter; };
     char quote = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         const char letter = text[at];
         if (quote == '"' && letter == '\\' && at + 1 < text.size()) {
             const char escaped = text[++at];
-            *word += escaped == 'n' ? '\n' : escaped;
+            append(escaped == 'n' ? '\n' : escaped);
         } else if (quote != 0) {
             if (letter == quote) {
                 quote = 0;
             } else {
-                *word += letter;
+                append(letter);
             }
         } else if (letter == ' ' || letter == '\t' || letter == '\r') {
             if (word) words.push_back(*word);
@@ -40,7 +41,7 @@ std::vector<std::string> SplitWords(std::string_view text) {
             quote = letter;
             word = word.value_or("");
         } else {
-            word = word.value_or("") + letter;
+            append(letter);
         }
     }
     if (quote != 0) throw Failure("a quote is never closed");

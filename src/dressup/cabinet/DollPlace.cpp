@@ -270,7 +270,7 @@ void DollPlace::OnDeleteClick() {
     };
     using Box = core::InfoWindowHandler;
     // The box counts a no as cancelling too.
-    Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.remove_question", "none"),
+    Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.remove_question"),
                                          Box::OPTION_YES | Box::OPTION_NO | Box::OPTION_CANCEL, remove, {}, keep);
 }
 

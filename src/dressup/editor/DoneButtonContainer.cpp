@@ -22,12 +22,12 @@ constexpr float TAG_SHRINK_SLOWNESS = 1.6F;
 }  // namespace
 
 void DoneButtonContainer::Configure(engine::Settings& settings) {
-    settings.Read("scaleDelta", scaleDelta);
-    settings.Read("animationEase", animationEase);
-    settings.Read("moveCount", moveCount);
-    settings.Read("animDuration", animDuration);
+    settings.Read("scaleDelta", pulse.scaleDelta);
+    settings.Read("animationEase", pulse.ease);
+    settings.Read("moveCount", pulse.moveCount);
+    settings.Read("animDuration", pulse.duration);
     settings.Read("tagAnimDuration", tagAnimDuration);
-    settings.Read("animCycleDelay", animCycleDelay);
+    settings.Read("animCycleDelay", pulse.cycleDelay);
     settings.Read("delayAfterTagIcon", delayAfterTagIcon);
 }
 
@@ -71,9 +71,9 @@ engine::Routine DoneButtonContainer::Animate() {
     co_await _currentAnimationSeq;
     co_await engine::Seconds(delayAfterTagIcon);
     while (true) {
-        _currentAnimationSeq = Pulse();
+        _currentAnimationSeq = pulse.Play(&GetNode());
         co_await _currentAnimationSeq;
-        co_await engine::Seconds(animCycleDelay);
+        co_await engine::Seconds(pulse.cycleDelay);
     }
 }
 
@@ -98,21 +98,11 @@ engine::Tween DoneButtonContainer::PopTag() {
     tagContainer->SetActive(true);
     tagContainer->SetLocalScale(0);
     const engine::Sequence pop(this);
-    for (const float scale : {1 + scaleDelta, 1 - scaleDelta, 1 + scaleDelta}) {
-        pop.Append(TweenScale(tagContainer, scale, tagAnimDuration).SetEase(animationEase));
+    for (const float scale : {1 + pulse.scaleDelta, 1 - pulse.scaleDelta, 1 + pulse.scaleDelta}) {
+        pop.Append(TweenScale(tagContainer, scale, tagAnimDuration).SetEase(pulse.ease));
     }
-    pop.Append(TweenScale(tagContainer, 0.0F, tagAnimDuration * TAG_SHRINK_SLOWNESS).SetEase(animationEase));
+    pop.Append(TweenScale(tagContainer, 0.0F, tagAnimDuration * TAG_SHRINK_SLOWNESS).SetEase(pulse.ease));
     return pop.OnComplete(this, [this] { tagContainer->SetActive(false); });
-}
-
-engine::Tween DoneButtonContainer::Pulse() {
-    engine::Sequence pulse(this);
-    for (int round = 0; round < moveCount; ++round) {
-        for (const float scale : {1 + scaleDelta, 1 - scaleDelta, 1.0F}) {
-            pulse.Append(TweenScale(&GetNode(), scale, animDuration / 3).SetEase(animationEase));
-        }
-    }
-    return pulse;
 }
 
 }  // namespace dressup

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/animation/Motions.h"
 #include "engine/async/Tween.h"
 #include "engine/scene/Component.h"
 
@@ -31,15 +32,10 @@ private:
     engine::Routine Animate();
     bool PrepareTag();
     engine::Tween PopTag();
-    engine::Tween Pulse();
 
     engine::Ref<engine::Node> tagContainer;
-    float scaleDelta = 0.2F;
-    engine::Ease animationEase = engine::Ease::InOutSine;
-    int moveCount = 2;
-    float animDuration = 0.3F;
+    core::Pulse pulse{.scaleDelta = 0.2F};
     float tagAnimDuration = 0.3F;
-    float animCycleDelay = 3;
     float delayAfterTagIcon = 0;
 
     engine::Tween _currentAnimationSeq;

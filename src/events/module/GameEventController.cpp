@@ -107,27 +107,27 @@ void GameEventController::CheckTime() {
     if (timeState == EventTimeState::NowEvent) {
         if (instanceEventButton) instanceEventButton->SetTimeLeft(TimeLeft());
         if (TimeLeft() < TimeSpan()) OnEventEndHandler();
-    } else if (InWholeMilliseconds(engine::Clock::UtcNow() - currentEventData->StartDataValue()) > TimeSpan()) {
+    } else if (InWholeMilliseconds(engine::Clock::UtcNow() - currentEventData.StartDataValue()) > TimeSpan()) {
         OnEventBeginHandler();
     }
 }
 
 TimeSpan GameEventController::TimeLeft() const {
-    return InWholeMilliseconds(currentEventData->EndDataValue() - engine::Clock::UtcNow());
+    return InWholeMilliseconds(currentEventData.EndDataValue() - engine::Clock::UtcNow());
 }
 
 void GameEventController::OnEventBeginHandler() {
     timeState = EventTimeState::NowEvent;
-    CallHost("OnEventBeginHandler", [this] { connector->OnEventBegin(currentTaskData->Id, currentTaskData->Task); });
-    if (taskStorageController->IsNowCreated()) analytics.EventBeginTrack(currentTaskData->Id);
+    CallHost("OnEventBeginHandler", [this] { connector->OnEventBegin(currentTaskData.Id, currentTaskData.Task); });
+    if (taskStorageController->IsNowCreated()) analytics.EventBeginTrack(currentTaskData.Id);
 }
 
 void GameEventController::OnEventEndHandler() {
     if (std::exchange(windowState, WindowState::Close) != WindowState::Close) RestoreHostMusic();
     UnloadResourcesAndBundle();
 
-    const std::string taskId = currentTaskData->Id;
-    currentTaskData.reset();
+    const std::string taskId = currentTaskData.Id;
+    currentTaskData = {};
     timeState = EventTimeState::NoEvent;
     CallHost("OnEventEndHandler", [&] { connector->OnEventEnd(taskId); });
     InitLoadingProcess(eventModuleConfigJsonUrl);

@@ -63,7 +63,7 @@ private:
     // Loading, in GameEventControllerLoading.cpp.
     void InitLoadingProcess(const std::string& url);
     void CallbackLoadingEventsConfig(const std::string& text);
-    void ChooseEvent(ConfigEvents list);
+    bool ChooseEvent(ConfigEvents list);  // False when none runs or is to come.
     void CallbackLoadingTaskConfig(const std::string& text);
     void CallbackLoadingTaskBundle(const std::shared_ptr<engine::Bundle>& loaded);
     void LoadResourcesFromBundle(engine::Bundle& source);
@@ -105,8 +105,8 @@ private:
     EventTimeState timeState = EventTimeState::NoEvent;
 
     engine::Ref<EventButtonView> instanceEventButton;
-    std::optional<ConfigEventData> currentEventData;
-    std::optional<ConfigTaskData> currentTaskData;
+    ConfigEventData currentEventData;
+    ConfigTaskData currentTaskData;
     std::shared_ptr<engine::Bundle> bundle;
     std::shared_ptr<TaskStorageController> taskStorageController;
     LocalizeController localizeController;

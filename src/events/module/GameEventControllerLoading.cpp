@@ -66,31 +66,31 @@ void GameEventController::CallbackLoadingEventsConfig(const std::string& text) {
     engine::Log("Loading events config...");
     if (engine::IsBlank(text)) return StopLoading(LoadingState::HasErrorOnConfigs, "Events config is empty. Stoping.");
     try {
-        ChooseEvent(engine::FromJson<ConfigEvents>(text, "The events list"));
+        const bool found = ChooseEvent(engine::FromJson<ConfigEvents>(text, "The events list"));
+        loadingState = found ? LoadingState::WaitingTaskConfig : LoadingState::NoEvent;
+        if (!found) return;
     } catch (const std::exception& failure) {
         engine::LogException(failure);
         loadingState = LoadingState::HasErrorOnConfigs;
         return;
     }
-    loadingState = currentEventData ? LoadingState::WaitingTaskConfig : LoadingState::NoEvent;
-    if (!currentEventData) return;
     CallHost("CallbackLoadingEventsConfig", [this] {
-        connector->DownloadJsonFromWeb(currentEventData->ConfigURL,
+        connector->DownloadJsonFromWeb(currentEventData.ConfigURL,
                                        CallbackTo(this, &GameEventController::CallbackLoadingTaskConfig));
     });
 }
 
-void GameEventController::ChooseEvent(ConfigEvents list) {
+bool GameEventController::ChooseEvent(ConfigEvents list) {
     std::ranges::stable_sort(list.Events, {}, &ConfigEventData::StartDataValue);
     const engine::DateTime now = engine::Clock::UtcNow();
-    currentEventData.reset();
     for (const ConfigEventData& event : list.Events) {
         timeState = GetTimeStateEventConfig(event, now);
         if (timeState != EventTimeState::NoEvent) {
             currentEventData = event;
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void GameEventController::CallbackLoadingTaskConfig(const std::string& text) {
@@ -107,7 +107,7 @@ void GameEventController::CallbackLoadingTaskConfig(const std::string& text) {
     }
     loadingState = LoadingState::WaitingTaskBundle;
     CallHost("CallbackLoadingTaskConfig", [this] {
-        connector->DownloadAssetBundle(currentTaskData->BundleURL, currentTaskData->BundleVersion,
+        connector->DownloadAssetBundle(currentTaskData.BundleURL, currentTaskData.BundleVersion,
                                        CallbackTo(this, &GameEventController::CallbackLoadingTaskBundle));
     });
 }
@@ -124,7 +124,7 @@ void GameEventController::CallbackLoadingTaskBundle(const std::shared_ptr<engine
         loadingState = LoadingState::HasErrorOnBundle;
         return;
     }
-    localizeController.Init(localizeFontAsset, currentTaskData->Translates);
+    localizeController.Init(localizeFontAsset, currentTaskData.Translates);
     ConnectWindows();
     for (const auto& window : windows) localizeController.Register(*window);
 

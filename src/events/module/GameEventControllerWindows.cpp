@@ -21,7 +21,7 @@ void GameEventController::ConnectWindows() {
 
 void GameEventController::OpenWindow() {
     if (loadingState != LoadingState::Initialized || timeState != EventTimeState::NowEvent) return;
-    progressWindowPresenter->OpenWindow(currentTaskData->Id, taskStorageController, connector);
+    progressWindowPresenter->OpenWindow(currentTaskData.Id, taskStorageController, connector);
     windowState = WindowState::OpenProgressWindow;
     CallHost("OpenWindow", [this] { connector->PlayMusic(sfxAsset.Music); });
     OnWindowSfxEventActionHandler(SfxType::Click);
@@ -30,7 +30,7 @@ void GameEventController::OpenWindow() {
     if (taskStorageController->IsFullCompletedTask()) {
         OnWindowEventActionHandler(WindowAction::ToFullCompleteMessage);
     } else if (!taskStorageController->GetBoolTrackFlag(TrackFlag::FirstOpenEventWindow)) {
-        analytics.OpenEventWindowTrack(currentTaskData->Id);
+        analytics.OpenEventWindowTrack(currentTaskData.Id);
         taskStorageController->SetTrackFlag(TrackFlag::FirstOpenEventWindow, true);
     }
 }
@@ -85,7 +85,7 @@ void GameEventController::OnWindowEventGetRewardActionHandler(WindowAction actio
     OnWindowEventActionHandler(action);
     if (!getRewards || taskStorageController->IsTakedRewardTaskStage(stage.Index) || !Pay(stage)) return;
 
-    analytics.TakedRewardTrack(currentTaskData->Id, stage.Index);
+    analytics.TakedRewardTrack(currentTaskData.Id, stage.Index);
     taskStorageController->SetTakedRewardTaskStage(stage.Index);
     UpdateEventButtonState();
     progressWindowPresenter->Refresh();

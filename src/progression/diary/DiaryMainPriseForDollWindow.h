@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/animation/Motions.h"
 #include "core/configuration/ISettableConfiguration.h"
 #include "core/windows/BaseWindow.h"
-#include "progression/diary/panels/DiaryMotions.h"
 
 namespace engine {
 class Image;
@@ -47,7 +47,7 @@ private:
     engine::Ref<TaskPanelPriseView> priseView;
     engine::Ref<TaskPanelPriseView> priseViewX2;
 
-    Pulse pulse;
+    core::Pulse pulse;
     engine::Tween beat;
     engine::RoutineHandle pulsing;
     std::shared_ptr<DiaryTasksInfo> _diaryTasksInfo;

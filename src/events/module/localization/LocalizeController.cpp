@@ -64,6 +64,7 @@ void LocalizeController::LocalizeComponents(const Components& components) const 
 }
 
 const Language* LocalizeController::FindFont(SystemLanguage language) const {
+    if (!localizeFontAsset) return nullptr;
     const auto entry = std::ranges::find(localizeFontAsset->Languages, language, &Language::LangKey);
     return entry == localizeFontAsset->Languages.end() ? nullptr : &*entry;
 }

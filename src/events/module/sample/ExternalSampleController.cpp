@@ -166,8 +166,8 @@ void ExternalSampleController::OnEventBegin(const std::string& eventId, const Ta
 void ExternalSampleController::ReadClickRules(const TaskData& task) {
     for (const SubTaskData& subTask : task.SubTasks) {
         if (subTask.SubTaskId != "Click" || subTask.Rules.size() < 2) continue;
-        paramClickStep = engine::ParseInt(subTask.Rules[0]).value();
-        paramClickShift = engine::ParseInt(subTask.Rules[1]).value();
+        paramClickStep = engine::ParseInt(subTask.Rules[0]).value_or(paramClickStep);
+        paramClickShift = engine::ParseInt(subTask.Rules[1]).value_or(paramClickShift);
         engine::Log("event configure rules: step={0}, shift={1}", paramClickStep, paramClickShift);
         return;
     }

@@ -85,7 +85,7 @@ private:
 
 }  // namespace
 
-int main(int count, char** arguments) {
+int main(int count, char** arguments) try {
     engine::EngineOptions options;
     options.home = engine::Files::DefaultHome() + "-event-sample";
     options.window.title = "Event sample";
@@ -96,18 +96,16 @@ int main(int count, char** arguments) {
     CLI11_PARSE(line, count, arguments);
     if (options.window.headless) options.now = engine::DateTime(2027, 3, 1);
 
-    try {
-        engine::SetLogVerbose(true);
-        engine::Engine running(options);
-        const auto scene = engine::Template::Load("eventSample/scene").Instantiate();
-        if (options.window.headless) {
-            Tour(running, *scene).Play();
-        } else {
-            running.Run();
-        }
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "pimbo-event-sample: {}\n", error.what());
-        return EXIT_FAILURE;
+    engine::SetLogVerbose(true);
+    engine::Engine running(options);
+    const auto scene = engine::Template::Load("eventSample/scene").Instantiate();
+    if (options.window.headless) {
+        Tour(running, *scene).Play();
+    } else {
+        running.Run();
     }
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "pimbo-event-sample: {}\n", error.what());
+    return EXIT_FAILURE;
 }

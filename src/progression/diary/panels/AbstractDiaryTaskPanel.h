@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "core/animation/Motions.h"
 #include "core/configuration/ISettableConfiguration.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "progression/diary/DiaryTasksInfo.h"
-#include "progression/diary/panels/DiaryMotions.h"
 #include "progression/diary/tips/IHaveDiaryTip.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class TaskPanelPriseView;
 
 // One note on the diary's page: what to do, and the prize for it or the check mark. A tap shows the task's tip.
 //
-// Layout: the fields of Wobble, "checkMarkAnimationDuration", "checkMarkAnimationStartScale" and
+// Layout: the fields of core::Wobble, "checkMarkAnimationDuration", "checkMarkAnimationStartScale" and
 // "checkMarkAnimationEase".
 class AbstractDiaryTaskPanel : public engine::Component,
                                public engine::IPointerClickHandler,
@@ -58,7 +58,7 @@ private:
     engine::Ref<engine::Node> tipRectTransformArea;
     engine::Ref<engine::Node> spawnLayer;
 
-    Wobble wobble;
+    core::Wobble wobble;
     float checkMarkAnimationDuration = 1;
     float checkMarkAnimationStartScale = 2;
     engine::Ease checkMarkAnimationEase = engine::Ease::InBack;

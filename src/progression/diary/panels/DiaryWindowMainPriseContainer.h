@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "core/animation/Motions.h"
 #include "core/configuration/ISettableConfiguration.h"
 #include "engine/scene/Component.h"
-#include "progression/diary/panels/DiaryMotions.h"
 #include "progression/diary/tips/IHaveDiaryTip.h"
 
 namespace engine {
@@ -19,7 +19,7 @@ struct DiaryTasksInfo;
 // The gift at the foot of the diary's page. While a task is open its button is grey and a tap shows a tip; after that
 // the button pulses and a tap offers the main prize.
 //
-// Layout: the fields of Wobble, "clickOnMeScaleDelta", "clickOnMeAnimationEase", "clickOnMeMoveCount",
+// Layout: the fields of core::Wobble, "clickOnMeScaleDelta", "clickOnMeAnimationEase", "clickOnMeMoveCount",
 // "clickOnMeAnimDuration" and "clickOnMeAnimCycleDelay".
 class DiaryWindowMainPriseContainer final : public engine::Component,
                                             public engine::IPointerClickHandler,
@@ -50,8 +50,8 @@ private:
     engine::Ref<engine::Node> tipRectTransformArea;
     engine::Ref<engine::Node> tipSpawnLayer;
 
-    Wobble wobble;
-    Pulse pulse;
+    core::Wobble wobble;
+    core::Pulse pulse;
     engine::Tween clickAnimation;
     engine::Tween beat;
     engine::RoutineHandle pulsing;

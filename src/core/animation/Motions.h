@@ -3,8 +3,8 @@
 #include "engine/async/Tween.h"
 #include "engine/data/Describe.h"
 
-// The two ways in which parts of the diary move.
-namespace progression {
+// The two ways in which a button or a panel draws the eye.
+namespace core {
 
 // A fading shake that answers a tap. The fields are layout keys of the class that has one.
 struct Wobble {
@@ -27,4 +27,4 @@ struct Pulse {
     engine::Tween Play(engine::Ref<engine::Node> node) const;
 };
 
-}  // namespace progression
+}  // namespace core

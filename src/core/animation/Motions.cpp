@@ -1,8 +1,8 @@
-#include "progression/diary/panels/DiaryMotions.h"
+#include "core/animation/Motions.h"
 
 #include "engine/scene/Node.h"
 
-namespace progression {
+namespace core {
 
 engine::Tween Wobble::Play(engine::Ref<engine::Node> node) const {
     engine::Sequence sequence(node.Get());
@@ -26,4 +26,4 @@ engine::Tween Pulse::Play(engine::Ref<engine::Node> node) const {
     return sequence;
 }
 
-}  // namespace progression
+}  // namespace core
