@@ -37,7 +37,7 @@ RequestLog::RequestLog(const std::filesystem::path& file) {
 void RequestLog::Add(const Request& request, std::int64_t now) {
     const std::lock_guard lock(mutex);
     ++counts[request.path];
-    if (lines.is_open()) lines << LineOf(request, now) << std::endl;
+    if (lines.is_open()) lines << LineOf(request, now) << '\n' << std::flush;
 }
 
 int RequestLog::Count(const std::string& path) const {
