@@ -41,7 +41,7 @@ void ShowOnTile(const std::string& variationName) {
 
 // Empty for the first variation.
 std::string NameToSelect(const core::FeatureItem& item) {
-    const std::string wornName = Editor().GetSpriteNameByCategory(item.category);
+    std::string wornName = Editor().GetSpriteNameByCategory(item.category);
     if (core::IsPictureOf(wornName, item.name)) return wornName;
     const engine::Ref<SelectButton> tile = TileOf(item.name);
     return tile ? tile->ButtonName() : std::string();
@@ -89,7 +89,7 @@ void FeatureVariationsShower::OnSelect(const std::string& buttonName) {
 
 void FeatureVariationsShower::UpdateSelection() {
     if (!currentFeatureItem) return;
-    const std::string wornName = Editor().GetSpriteNameByCategory(currentFeatureItem->category);
+    std::string wornName = Editor().GetSpriteNameByCategory(currentFeatureItem->category);
     if (const auto button = buttonsContainer->GetbuttonByName(wornName)) {
         buttonsContainer->SetSelectionTo(button);
         ShowOnTile(wornName);

@@ -68,7 +68,7 @@ engine::Ref<SelectButton> SelectColorButtonsContainer::SelectColor(std::optional
     if (found == buttons.end()) return nullptr;
 
     core::DebugLog::Log("SelectColor Yeah " + color->ToHexRgba());
-    const engine::Ref<SelectButton> swatch = *found;
+    engine::Ref<SelectButton> swatch = *found;  // A copy, as selecting may rebuild the strip.
     swatch->Select();
     return swatch;
 }

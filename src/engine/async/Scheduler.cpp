@@ -79,6 +79,7 @@ void Scheduler::Step(const std::shared_ptr<Strand>& strand) {
     strand->executing = false;
     current = outer;
 
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): Stop leaves a strand its routine while that executes.
     const auto handle = strand->routine->handle;
     if (handle.done()) {
         Guarded([handle] { handle.promise().Rethrow(); });

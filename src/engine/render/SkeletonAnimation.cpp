@@ -58,7 +58,7 @@ std::string SkeletonAnimation::CurrentAnimation() const {
 }
 
 void SkeletonAnimation::OnUpdate() {
-    if (!playing) {
+    if (!playing || !animation) {
         return;
     }
     // A handler may start another animation, change the data or destroy this object.

@@ -41,7 +41,7 @@ public:
     RowReducer(const Picture& picture, int level, int firstColumn, int columns)
         : picture(picture), firstPixel(firstColumn << level), pixelCount(columns << level), pairs(level + 1) {
         for (int i = 1; i <= level; ++i) {
-            pairs[i].resize(2 * (pixelCount >> (i - 1)));
+            pairs[i].resize(2 * static_cast<std::size_t>(pixelCount >> (i - 1)));
         }
     }
 

@@ -159,27 +159,27 @@ Vec2 TextLayout::Measure(float width) const {
     return SizeOf(Break(width, rules.fontSize, Words::Split)) * rules.fontSize;
 }
 
-bool TextLayout::TrySize(float size, Words words) {
+bool TextLayout::TrySize(Vec2 room, float size, Words words) {
     fontSize = size;
-    lines = Break(box->x, size, words);
+    lines = Break(room.x, size, words);
     const Vec2 needed = SizeOf(lines) * size - 2 * ROUNDING;
-    overflows = (box->x > 0 && needed.x > box->x) || (box->y > 0 && needed.y > box->y);
+    overflows = (room.x > 0 && needed.x > room.x) || (room.y > 0 && needed.y > room.y);
     return !overflows;
 }
 
-bool TextLayout::Shrink(Words words) {
-    if (TrySize(rules.fontSize, words)) {
+bool TextLayout::Shrink(Vec2 room, Words words) {
+    if (TrySize(room, rules.fontSize, words)) {
         return true;
     }
     float fitting = rules.minFontSize;
-    if (!TrySize(fitting, words)) {
+    if (!TrySize(room, fitting, words)) {
         return false;
     }
     for (float tooLarge = rules.fontSize; tooLarge - fitting > FONT_SIZE_PRECISION;) {
         const float middle = (fitting + tooLarge) / 2;
-        (TrySize(middle, words) ? fitting : tooLarge) = middle;
+        (TrySize(room, middle, words) ? fitting : tooLarge) = middle;
     }
-    return TrySize(fitting, words);
+    return TrySize(room, fitting, words);
 }
 
 std::ptrdiff_t TextLayout::BreaksWithinPhrases(const std::vector<Line>& broken) const {
@@ -205,8 +205,8 @@ void TextLayout::EvenOut() {
 void TextLayout::Fit(Vec2 newBox) {
     if (box != newBox) {
         box = newBox;
-        if (!Shrink(Words::Whole)) {
-            Shrink(Words::Split);
+        if (!Shrink(newBox, Words::Whole)) {
+            Shrink(newBox, Words::Split);
         }
         EvenOut();
     }

@@ -62,10 +62,10 @@ private:
     std::vector<Line> Break(float width, float size, Words words) const;
     Line TakeLine(std::size_t& next, float room, Words words) const;
     Vec2 SizeOf(const std::vector<Line>& broken) const;
-    bool TrySize(float size, Words words);
-    bool Shrink(Words words);
     std::ptrdiff_t BreaksWithinPhrases(const std::vector<Line>& broken) const;
     void EvenOut();
+    bool TrySize(Vec2 room, float size, Words words);
+    bool Shrink(Vec2 room, Words words);
 };
 
 }  // namespace engine
