@@ -17,7 +17,7 @@ std::optional<T> ReadDocument(std::string_view text, std::string_view name) {
     }
     try {
         return engine::FromJson<T>(text, name);
-    } catch (const engine::DataError& error) {
+    } catch (const std::exception& error) {
         engine::LogWarning(error.what());
         return std::nullopt;
     }

@@ -24,6 +24,8 @@ ENGINE_COMPONENT(DailyRewardWindow);
 
 namespace {
 
+constexpr std::string_view OPEN_BUTTON = "dailyRewardButton";
+
 Streak SavedStreak() {
     const core::SaveData& save = Game().saveData;
     return ReadStreak(save.lastGottenDailyRewardTime, save.dailyRewardSequence, Clock::Now());
