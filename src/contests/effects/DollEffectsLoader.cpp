@@ -5,6 +5,7 @@
 #include "core/configuration/ApplicationSettingsObject.h"
 #include "core/game/GManager.h"
 #include "core/records/ItemNames.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/editor/DollEditorManager.h"
@@ -100,7 +101,7 @@ engine::Task<std::optional<DollEffectsRemoteSettings>> DollEffectsLoader::LoadCa
         .Timeout(CATALOGUE_TIMEOUT)
         .OnTextReceived(this,
                         [catalogue](const std::string& text) {
-                            *catalogue = engine::FromJson<DollEffectsRemoteSettings>(text, "the effects catalogue");
+                            *catalogue = core::ReadDocument<DollEffectsRemoteSettings>(text, "the effects catalogue");
                         })
         .OnError(this, [](const core::FinishedRequest& failed) { engine::LogError(failed.error); })
         .Start();

@@ -69,7 +69,7 @@ void SendDollToContestWindow::OnBind() {
 
 void SendDollToContestWindow::OnEnable() {
     effectToggle->OnValueChanged.Subscribe(engine::Owner::WhileEnabled(this), [this](bool on) {
-        Game().audioManager->PlayPop();
+        PlayClickSoundMethod();
         OnEffectToggleChanged(on);
     });
 }

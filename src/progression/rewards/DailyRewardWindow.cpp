@@ -1,7 +1,6 @@
 #include "progression/rewards/DailyRewardWindow.h"
 
 #include "contests/weekly/ContestManager.h"
-#include "core/audio/AudioManager.h"
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
@@ -131,7 +130,7 @@ void DailyRewardWindow::UpdateOncePerSecond() {
 }
 
 void DailyRewardWindow::OnGetRewardClick() {
-    Game().audioManager->PlayPop();
+    PlayClickSoundMethod();
     PayOut(REWARDS[day], DIAMOND_REWARDS[day]);
     core::SaveData& save = Game().saveData;
     ++save.dailyRewardSequence;
