@@ -76,17 +76,17 @@ void TextureData::ReadHeader() {
 }
 
 void TextureData::Decode() {
-    Remember(PixelsOf(readFile(), *frame, origin));
+    Remember(PixelsOf(readFile(), Frame(), origin));
 }
 
 bool TextureData::Prepare(int level, Need need) {
     if (preparing || Frame().width == 0 || !readFile) {
         return false;
     }
-    const bool keeps = need == Need::Now && frame->width * frame->height <= LARGEST_REMEMBERED_AREA;
+    const bool keeps = need == Need::Now && Frame().width * Frame().height <= LARGEST_REMEMBERED_AREA;
     LogDamage([&] {
         preparing = Job<Prepared>(
-            [known = pixels, bytes = pixels ? "" : readFile(), origin = origin, level, keeps, frame = *frame] {
+            [known = pixels, bytes = pixels ? "" : readFile(), origin = origin, level, keeps, frame = Frame()] {
                 const auto picture = known ? known : PixelsOf(bytes, frame, origin);
                 return Prepared{keeps ? picture : nullptr, level,
                                 Texels::Of(*picture, level, frame.Trimmed(), picture->Area())};
@@ -100,7 +100,7 @@ std::optional<Texels> TextureData::TexelsAt(int level) {
         return std::move(prepared.texels);
     }
     const auto picture = Pixels();
-    return picture ? std::optional(Texels::Of(*picture, level, frame->Trimmed(), picture->Area())) : std::nullopt;
+    return picture ? std::optional(Texels::Of(*picture, level, Frame().Trimmed(), picture->Area())) : std::nullopt;
 }
 
 TextureData::Prepared TextureData::FinishPreparing() {
@@ -166,7 +166,7 @@ Picture& TextureData::KeptPixels() {
         FinishPreparing();
     }
     if (!pixels && !Pixels()) {
-        pixels = std::make_shared<Picture>(frame->width, frame->height);
+        pixels = std::make_shared<Picture>(Frame().width, Frame().height);
     }
     readFile = nullptr;
     return *pixels;

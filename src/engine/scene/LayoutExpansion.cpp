@@ -68,12 +68,13 @@ public:
 private:
     [[noreturn]] void Fail(const std::string& message) const { throw DataError(sourceName, message); }
 
+    const Json& Counted(Json&& temporary) = delete;
     const Json& Counted(const Json& copied) {
         byteCount += BytesOf(copied);
         if (byteCount > MOST_BYTES) {
             Fail("the layout is too large");
         }
-        return copied;
+        return copied;  // NOLINT(bugprone-return-const-ref-from-parameter): a temporary is refused above.
     }
 
     Json Substitute(const Json& value, const Json& arguments) {
