@@ -8,6 +8,10 @@ from functools import partial
 from game import STEPS, Trial, count_steps, monkey_reports, require, steps
 
 SESSIONS = 2
+STEPS_PER_HOUR = 9000
+# A rare window is built when it is first shown, and the pictures in use come and go.
+NODE_SLACK = 200
+HEAP_SLACK_KB = 10_000
 SIZES = ["540x960", "432x960", "720x960"]
 SALON = steps("start", "open-doll") + "tap buttonStartSpaMiniGame\nuntil SalonDoll/dirt*\n"
 
@@ -73,15 +77,15 @@ def play(opening, length, sessions, game, homes):
     return sum((Counter(report["places"]) for report in monkey_reports(output)), count_steps(output))
 
 
-def growth(opening, length, node_slack, heap_slack_kb, game, homes):
-    """Plays three stretches. The first fills the pools and caches; the last must need no more than the second."""
-    opening(game, homes)
-    output = game.play(f"repeat 3\nmonkey {length}\nend\n")
-    _, before, after = monkey_reports(output)
-    print(f"  {opening.__name__}: over {after['seconds']} s, from {before['nodes']} to {after['nodes']} nodes "
+def growth(game, homes):
+    """The cabinet is full, since every new doll rightly takes more. Two hours fill the pools and caches."""
+    rich(game, homes)
+    output = game.play(f"repeat 4\nmonkey {STEPS_PER_HOUR}\nend\n")
+    before, after = monkey_reports(output)[-2:]
+    print(f"  over {after['seconds']} s, from {before['nodes']} to {after['nodes']} nodes "
           f"and from {before['heap_kb']} to {after['heap_kb']} KB", flush=True)
-    require(after["nodes"] <= before["nodes"] + node_slack, "the scene grows")
-    require(after["heap_kb"] <= before["heap_kb"] + heap_slack_kb, "the heap grows")
+    require(after["nodes"] <= before["nodes"] + NODE_SLACK, "the scene grows")
+    require(after["heap_kb"] <= before["heap_kb"] + HEAP_SLACK_KB, "the heap grows")
     return count_steps(output)
 
 
@@ -91,7 +95,4 @@ PLAY = Trial(
     short={opening.__name__: partial(play, opening, 100, 1) for opening in (new, rich)},
     must_count=PLACES)
 
-STEPS_PER_HOUR = 9000
-GROWTH = Trial(
-    long={opening.__name__: partial(growth, opening, STEPS_PER_HOUR, 200, 10_000) for opening in (new, rich, poor)},
-    short={})
+GROWTH = Trial(long={f"full-cabinet-{number}": growth for number in range(2)}, short={})
