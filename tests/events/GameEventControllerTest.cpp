@@ -9,6 +9,7 @@
 #include "events/module/GameEventController.h"
 #include "events/module/GetSpineAnimationResponse.h"
 #include "events/module/views/EventButtonView.h"
+#include "events/module/views/ProgressWindowPresenter.h"
 #include "support/EngineTest.h"
 #include "support/ZipOf.h"
 
@@ -98,6 +99,18 @@ TEST(EventTimeTest, TheTimeLeftShowsItsLargestUnits) {
     for (const auto& [minutes, text] : std::map<double, std::string>{
              {3 * 24 * 60, "3d 0h"}, {53 * 60 + 10, "2d 5h"}, {90, "1h"}, {60, "1h"}, {59.5, "59m 30s"}}) {
         EXPECT_EQ(events::TimeLeftText(TimeSpan::FromMinutes(minutes)), text);
+    }
+}
+
+TEST(EventScrollTest, TheActiveRowIsCentredUnlessTheRowsFitTheirView) {
+    struct Case {
+        float content, view, rowCentre;
+        std::optional<float> position;
+    };
+    for (const auto& [content, view, rowCentre, position] :
+         {Case{500, 500, -250, std::nullopt}, Case{400, 500, -100, std::nullopt}, Case{1000, 500, -50, 1.0F},
+          Case{1000, 500, -500, 0.5F}, Case{1000, 500, -950, 0.0F}}) {
+        EXPECT_EQ(events::CentredScrollPosition(content, view, rowCentre), position) << content << " " << rowCentre;
     }
 }
 

@@ -20,6 +20,12 @@ constexpr float POPUP_CLOSING_SPEED = 20;
 
 }  // namespace
 
+std::optional<float> CentredScrollPosition(float contentHeight, float viewportHeight, float rowCentre) {
+    if (contentHeight <= viewportHeight) return std::nullopt;
+    const float aboveBottom = contentHeight + rowCentre;
+    return engine::Clamp01((aboveBottom - viewportHeight / 2) / (contentHeight - viewportHeight));
+}
+
 void ProgressWindowPresenter::OnBind() {
     backButton = Require<engine::Button>("backButton");
     helpButton = Require<engine::Button>("helpButton");
@@ -79,12 +85,9 @@ void ProgressWindowPresenter::ScrollToActiveRow() {
     const auto content = scrollProgress->Content();
     if (const auto list = content->Get<engine::ListLayout>()) list->Rebuild();
 
-    const float height = content->Size().y;
-    const float visible = scrollProgress->Viewport()->Size().y;
-    if (height <= visible) return;
-    // The content hangs from its top, so a row's position is negative.
-    const float aboveBottom = height + currentActiveTaskElement->GetNode().LocalPosition().y;
-    scrollProgress->SetVerticalNormalizedPosition(engine::Clamp01((aboveBottom - visible / 2) / (height - visible)));
+    const auto position = CentredScrollPosition(content->Size().y, scrollProgress->Viewport()->Size().y,
+                                                currentActiveTaskElement->GetNode().LocalPosition().y);
+    if (position) scrollProgress->SetVerticalNormalizedPosition(*position);
 }
 
 void ProgressWindowPresenter::OnOpenRewardPopup(ProgressLevelElement& row) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "events/module/IExternalConnectorGameEventModule.h"
@@ -16,6 +17,10 @@ namespace events {
 
 class ProgressLevelElement;
 class TaskStorageController;
+
+// The scroll position, from 0 at the bottom to 1 at the top, that brings a row's centre (measured down from the
+// content's top, so negative) to the middle of the view. A list that fits its view has nowhere to scroll.
+std::optional<float> CentredScrollPosition(float contentHeight, float viewportHeight, float rowCentre);
 
 // The event's main window: a row for each stage, scrolled to the one being worked on. Showing it marks the progress as
 // seen.
