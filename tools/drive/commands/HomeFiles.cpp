@@ -90,7 +90,9 @@ bool ShowsColour(const engine::Picture& picture, const std::string& hex) {
 }
 
 void ExpectPicture(Driver& /*driver*/, const Line& line) {
-    const auto picture = engine::Picture::Decode(Read(InHome(line.Word(0))), line.Word(0));
+    const std::vector<std::string> paths = FilesLike(line.Word(0));
+    if (paths.empty()) throw Failure("there is no such file");
+    const auto picture = engine::Picture::Decode(Read(paths.front()), line.Word(0));
     const std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
     if (size != line.Word(1)) throw Failure("it is " + size);
     if (line.Has(2) && !ShowsColour(picture, line.Word(2))) throw Failure("it shows little or nothing of that colour");
