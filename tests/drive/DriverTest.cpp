@@ -90,8 +90,10 @@ TEST_F(DriverTest, ALineThatDoesNotHoldFailsWithItsReason) {
             expect-json a.json /dolls/0/name Mia
             expect-json a.json /text/coins 5)");
     ExpectFailure("expect-json a.json /dolls/length 2", "it is 1");
-    Files::Replace(Files::Join(Files::Home(), "a.png"), Picture(3, 2).EncodePng());
+    Files::Replace(Files::Join(Files::Home(), "a.png"), Picture(3, 2, {255, 0, 0, 255}).EncodePng());
+    Play("expect-picture a*.png 3x2 FF0000");
     ExpectFailure("expect-picture a.png 2x3", "it is 3x2");
+    ExpectFailure("expect-picture a.png 3x2 00FF00", "nothing of that colour");
 
     Find("cover")->SetActive(true);
     ExpectFailure("tap row", "cover takes the press");

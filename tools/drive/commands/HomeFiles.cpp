@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "drive/Command.h"
 #include "drive/Driver.h"
 #include "drive/Target.h"
+#include "engine/data/Color.h"
 #include "engine/data/Files.h"
 #include "engine/data/Json.h"
 #include "engine/data/Preferences.h"
@@ -75,10 +78,24 @@ void ExpectJson(Driver& /*driver*/, const Line& line) {
     if (!holds) throw Failure("it is " + value.Dump());
 }
 
+// A colour is in a picture when it covers a thousandth of it, so that a stray pixel of an edge does not count. The
+// digits come without their "#", which would begin a comment.
+bool ShowsColour(const engine::Picture& picture, const std::string& hex) {
+    const auto colour = engine::Color::ParseHtml("#" + hex);
+    if (!colour) throw Failure(fmt::format("\"{}\" is no colour", hex));
+    const engine::Pixel wanted{engine::ChannelToByte(colour->r), engine::ChannelToByte(colour->g),
+                               engine::ChannelToByte(colour->b), engine::ChannelToByte(colour->a)};
+    constexpr std::ptrdiff_t SHARE = 1000;
+    return std::ranges::count(picture.Pixels(), wanted) * SHARE >= std::ssize(picture.Pixels());
+}
+
 void ExpectPicture(Driver& /*driver*/, const Line& line) {
-    const auto picture = engine::Picture::Decode(Read(InHome(line.Word(0))), line.Word(0));
+    const std::vector<std::string> paths = FilesLike(line.Word(0));
+    if (paths.empty()) throw Failure("there is no such file");
+    const auto picture = engine::Picture::Decode(Read(paths.front()), line.Word(0));
     const std::string size = fmt::format("{}x{}", picture.Width(), picture.Height());
     if (size != line.Word(1)) throw Failure("it is " + size);
+    if (line.Has(2) && !ShowsColour(picture, line.Word(2))) throw Failure("it shows little or nothing of that colour");
 }
 
 void WriteFile(Driver& driver, const Line& line) {
@@ -97,7 +114,7 @@ const Command COMMANDS[]{
     {"expect-file", "PATH [TEXT...]", ExpectFile, CommandKind::Preparing},
     {"expect-no-file", "PATH", ExpectNoFile, CommandKind::Preparing},
     {"expect-json", "PATH /POINTER VALUE...", ExpectJson, CommandKind::Preparing},
-    {"expect-picture", "PATH WxH", ExpectPicture, CommandKind::Preparing},
+    {"expect-picture", "PATH WxH [RRGGBB]", ExpectPicture, CommandKind::Preparing},
     {"write-file", "PATH TEXT...", WriteFile, CommandKind::Preparing},
     {"copy-file", "SOURCE PATH", CopyFile, CommandKind::Preparing},
     {"delete-file", "PATH", DeleteFile, CommandKind::Preparing},
