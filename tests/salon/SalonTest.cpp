@@ -151,6 +151,7 @@ TEST_F(SalonTest, ARunThatEndsWithTheShowerInHandTurnsItOffAndFreesTheNextDrag) 
     Play("press showerOnTable\naim SalonDoll/forehead\nwait 3");
     EXPECT_TRUE(sounds->IsPlaying());
     Tell(&IBeautyCareInitializer::OnDone);
+    EXPECT_FALSE(sounds->Clip()) << "the shower's loop is still on the source";
     Play("move by:20,20\nrelease");
     Enter();
     EXPECT_FALSE(sounds->IsPlaying());
