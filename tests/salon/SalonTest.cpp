@@ -151,6 +151,7 @@ TEST_F(SalonTest, ARunThatEndsWithTheShowerInHandTurnsItOffAndFreesTheNextDrag) 
     Play("press showerOnTable\naim SalonDoll/forehead\nwait 3");
     EXPECT_TRUE(sounds->IsPlaying());
     Tell(&IBeautyCareInitializer::OnDone);
+    EXPECT_FALSE(sounds->Clip()) << "the shower's loop is still on the source";
     Play("move by:20,20\nrelease");
     Enter();
     EXPECT_FALSE(sounds->IsPlaying());
@@ -289,6 +290,27 @@ TEST_F(SalonTest, AToolThatIsCaughtInFlightStaysInHand) {
         Tell(&IScreenChanger::NextScreen, wasLast);
         Play("wait 2");
     }
+}
+
+// The last hair is often plucked while the tweezers are still held, and the table then slides on.
+TEST_F(SalonTest, AToolInHandStaysUnderTheFingerWhileTheTableSlides) {
+    EnterAtScreen(0);
+    Play("press tweezersOnTable\nmove 270,400 0.2\nwait 0.1");
+    const Ref<Node> tweezers = Find("tweezersActive");
+    const auto distanceToFinger = [&tweezers] {
+        const Vec2 inHand = engine::Camera::Main()->WorldToScreen(Vec2(tweezers->Position()));
+        return engine::Distance(inHand, engine::Input::PointerPosition());
+    };
+    bool wasLast = false;
+    Tell(&IScreenChanger::NextScreen, wasLast);
+    for (int frame = 0; frame < 60; ++frame) {
+        Play("wait 0.016");
+        ASSERT_LT(distanceToFinger(), 2) << "frame " << frame;
+    }
+    Play("move by:0,100 0.1");
+    EXPECT_LT(distanceToFinger(), 2);
+    Play("release\nwait 2");
+    EXPECT_EQ(tweezers->LocalPosition(), Vec3());
 }
 
 TEST_F(SalonTest, WhenTheCirclesHealEveryItemFallsAndTheEyesOpen) {

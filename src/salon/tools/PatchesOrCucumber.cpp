@@ -40,6 +40,7 @@ void PatchesOrCucumberActive::OnBeginDrag() {
 
 void PatchesOrCucumberActive::OnEndDrag(const ToolsMoverData& data, Ref<FaceCareToolOnTable> toolOnTable) {
     _draggingNow = false;
+    LetGo();
     ApplyPendingMove();
     StartRoutine(Drop(data, std::move(toolOnTable)));
 }

@@ -46,6 +46,21 @@ void ToolsActive::OnSetEntity() {
 void ToolsActive::OnBeginDrag() {
     isDraggedNow = true;
     isMovingToPlace = false;
+    isHeld = true;
+    heldPosition = GetNode().Position();
+}
+
+void ToolsActive::OnUpdate() {
+    ApplyPendingMove();
+    if (isHeld) {
+        heldPosition = GetNode().Position();
+    }
+}
+
+void ToolsActive::OnLayout() {
+    if (isHeld) {
+        GetNode().SetPosition(heldPosition);
+    }
 }
 
 void ToolsActive::ApplyPendingMove() {
@@ -55,6 +70,7 @@ void ToolsActive::ApplyPendingMove() {
 }
 
 void ToolsActive::OnEndDrag(const ToolsMoverData& data, Ref<FaceCareToolOnTable> toolOnTable) {
+    LetGo();
     isMovingToPlace = true;
     isDraggedNow = false;
     returning = StartRoutine(FlyBack(data.toolReturnSpeed, std::move(toolOnTable)));

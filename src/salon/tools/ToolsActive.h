@@ -40,6 +40,8 @@ protected:
     Node& Picture() const { return spriteRenderer->GetNode(); }
     Vec2 OffsetOf(const Node& point) const { return point.Position() - GetNode().Position(); }
     void ApplyPendingMove();
+    // The finger has let go, whether the tool flies back or not.
+    void LetGo() { isHeld = false; }
 
     bool isFightNow = false;  // A fight that must not be disturbed.
     Ref<engine::SpriteRenderer> spriteRenderer;
@@ -47,11 +49,15 @@ protected:
     engine::Tween BounceSequence;
 
 private:
-    void OnUpdate() override { ApplyPendingMove(); }
+    void OnUpdate() override;
+    void OnLayout() override;
     Routine FlyBack(float speed, Ref<FaceCareToolOnTable> toolOnTable);
 
     bool isMovingToPlace = false;
     bool isDraggedNow = false;
+    // While it is held it stays under the finger, also when its slot slides away with the table.
+    bool isHeld = false;
+    Vec3 heldPosition;
     Vec2 pendingMove;
     engine::RoutineHandle returning;
     engine::Tween MoveTwin;
