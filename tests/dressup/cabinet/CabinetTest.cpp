@@ -64,6 +64,29 @@ INSTANTIATE_TEST_SUITE_P(Saves, CabinetWall,
                                          Wall{FirstIds(50), std::string(50, 'D')},
                                          Wall{{0, 2147483647}, "D" + std::string(49, '+')}));
 
+struct Shelves {
+    int dolls;
+    std::string wall;  // What stands on the shelves, in order.
+    int rows;
+};
+
+class CabinetShelves : public CabinetGameTest, public testing::WithParamInterface<Shelves> {};
+
+// The place that opens for a new doll never gives way to a tile.
+TEST_P(CabinetShelves, HoldATileAfterEveryFourthObjectAndTwoObjectsToARow) {
+    ReachCabinetWithDolls(FirstIds(GetParam().dolls));
+    std::string wall;
+    for (const auto& object : Find("dollsParent")->Children()) {
+        wall += (wall.empty() ? "" : " ") + object->Name();
+    }
+    EXPECT_EQ(wall, GetParam().wall);
+    EXPECT_EQ(Find("shelvesParent")->ChildCount(), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, CabinetShelves,
+                         testing::Values(Shelves{4, "place0 place1 place2 place3 place4", 3},
+                                         Shelves{6, "place0 place1 place2 place3 tile0 place4 place5 place6", 4}));
+
 using CabinetTest = CabinetGameTest;
 
 TEST_F(CabinetTest, ScrollingShowsOnlyWhatIsInViewAndOffersTheFarEnd) {
