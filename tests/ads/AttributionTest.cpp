@@ -1,3 +1,4 @@
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "engine/data/Strings.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAttribution.h"
@@ -49,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(Players, AttributionAnswers,
                                          Answers{TrackingStatus::Authorized, 1, 1, true, true},
                                          Answers{std::nullopt, 1, 1, false, true},
                                          Answers{static_cast<TrackingStatus>(9), 1, 1, false, true}));
+
+TEST_F(AttributionTest, TheFirstServiceStartsWithTheBuildsTokenAndTheGameHasNoneOfItsOwn) {
+    struct Service final : platform::IFirstAttribution {
+        bool HasTrackingQuestion() override { return true; }
+        void RequestTrackingAuthorization(std::function<void(TrackingStatus)> onAnswer) override {
+            onAnswer(TrackingStatus::Authorized);
+        }
+        void Start(const platform::AttributionConfig& config) override { tokens.push_back(config.appToken); }
+        void SetEnabled(bool /*enabled*/) override {}
+        void TrackEvent(const std::string& /*token*/) override {}
+        std::string Version() override { return "test"; }
+        std::string AmazonAdId() override { return {}; }
+
+        std::vector<std::string> tokens;
+    };
+    const auto service = std::make_shared<Service>();
+    platform::Services::Set<platform::IFirstAttribution>(service);
+    Preferences::SetInt("yes_age", 1);
+    Preferences::SetInt("yes_share_data", 1);
+    Start();
+    EXPECT_THAT(service->tokens, testing::ElementsAre("sampletoken0"));
+    EXPECT_EQ(core::ApplicationSettingsObject().adjustAppToken, "");
+}
 
 TEST_F(AttributionTest, TheSettingsSwitchStartsTheFirstServiceOnceAndThenSwitchesIt) {
     SystemAnswers(TrackingStatus::Authorized);

@@ -29,11 +29,13 @@ engine::Routine PlainDownloads::DownloadWithCaching(std::function<void()> onStar
     if (!engine::Files::Exists(cachePath)) {
         return Download(std::move(onStart), {task.URL, CacheWriter(cachePath, task.OnSuccess), task.OnError});
     }
-    if (manner.logsCacheReads) {
-        DebugLog::LogFormat("\t {} cache: reading {} from file://{}", manner.name, task.URL, cachePath);
+    std::string source = cachePath;
+    if (manner.readsCopyByAddress) {
+        source = "file://" + cachePath;
+        DebugLog::LogFormat("\t {} cache: reading {} from {}", manner.name, task.URL, source);
     }
     return Exchange(std::move(onStart),
-                    {cachePath, task.OnSuccess, CacheErrorHandler(task.URL, task.OnError, cachePath)},
+                    {std::move(source), task.OnSuccess, CacheErrorHandler(task.URL, task.OnError, cachePath)},
                     engine::Http::ReadFile(cachePath));
 }
 
@@ -60,8 +62,9 @@ engine::Routine PlainDownloads::Exchange(std::function<void()> onStart, Download
 
 DownloadCallback PlainDownloads::CacheErrorHandler(std::string url, DownloadCallback onError,
                                                    std::string cachePath) const {
-    return [name = manner.name, url, onError, cachePath](const FinishedRequest& failed) {
-        DebugLog::LogErrorFormat("\t {} cache error on reading {} from {}", name, url, cachePath);
+    const std::string source = manner.readsCopyByAddress ? "file://" + cachePath : cachePath;
+    return [name = manner.name, url, onError, cachePath, source](const FinishedRequest& failed) {
+        DebugLog::LogErrorFormat("\t {} cache error on reading {} from {}", name, url, source);
         engine::Files::Delete(cachePath);
         Tell(onError, failed);
     };

@@ -29,8 +29,8 @@ public:
     struct Manner {
         std::string_view name;
         std::string_view createdLabel;
-        bool rejectsBadAddress = false;  // Throws std::invalid_argument instead of reporting a failure.
-        bool logsCacheReads = false;
+        bool rejectsBadAddress = false;   // Throws std::invalid_argument instead of reporting a failure.
+        bool readsCopyByAddress = false;  // Reads its copy by a "file://" address, and logs that it does.
     };
 
     explicit PlainDownloads(Manner manner) : manner(manner) {}

@@ -10,7 +10,7 @@ using WWWLoaderTask = DownloadTask;
 class WWWLoader final : public PlainLoader<WWWLoader> {
 public:
     static constexpr PlainDownloads::Manner MANNER{
-        .name = "WWWLoader", .createdLabel = "WWWLoader Task", .logsCacheReads = true};
+        .name = "WWWLoader", .createdLabel = "WWWLoader Task", .readsCopyByAddress = true};
 };
 
 }  // namespace core

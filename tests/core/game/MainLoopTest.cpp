@@ -2,6 +2,9 @@
 
 #include <thread>
 
+#include "core/game/GManager.h"
+#include "engine/data/Clock.h"
+
 #include "support/SceneTest.h"
 
 namespace {
@@ -74,6 +77,21 @@ TEST_F(MainLoopTest, DeferredActionsRunOnceInOrderWhateverOneOfThemDoes) {
     loop.RunFrame(0);
     EXPECT_EQ(trace, "second later ");
     EXPECT_EQ(errors.size(), 1U);
+}
+
+TEST(GameClockTest, CountsLocalSecondsSince2020BeganAndGoesBelowZeroBeforeIt) {
+    using engine::Clock;
+    using engine::TimeSpan;
+    const struct {
+        engine::DateTime utc;
+        float expected;
+    } cases[] = {{{2019, 12, 31, 21, 0, 0}, 0}, {{2019, 12, 31, 20, 59, 0}, -60}, {{2020, 1, 1, 21, 0, 0}, 86'400}};
+    for (const auto& [utc, expected] : cases) {
+        Clock::Simulate(utc);
+        Clock::SimulateZone(TimeSpan::FromHours(3));
+        EXPECT_EQ(core::GManager::GetSecondsFromStart(), expected) << utc.ToString();
+    }
+    Clock::Reset();
 }
 
 }  // namespace

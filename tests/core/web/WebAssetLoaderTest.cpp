@@ -67,6 +67,30 @@ TEST_F(WebAssetLoaderTest, ABatchKeepsItsLimitAndOutlivesCallbacksThatThrowOrLos
     EXPECT_FALSE(batch.Busy());
 }
 
+TEST_F(WebAssetLoaderTest, EachKindOfRequestReachesOnlyTheCallbacksOfItsKind) {
+    Override().Answer("/picture", engine::Picture(2, 2).EncodePng());
+    const auto callbacksOf = [this](WebAssetRequest& request) {
+        trace.clear();
+        Finish(request.OnSuccess(anyone, [this](const FinishedRequest& /*finished*/) { trace += "success "; })
+                   .OnBytesReceived(anyone, [this](const std::string& /*bytes*/) { trace += "bytes "; })
+                   .OnTextReceived(anyone, [this](const std::string& /*text*/) { trace += "text "; })
+                   .OnTextureReceived(anyone, [this](const engine::Texture& /*picture*/) { trace += "picture "; })
+                   .Run());
+        return trace;
+    };
+    EXPECT_EQ(callbacksOf(WebAssetLoader::Head(Address("/picture"))), "success ");
+    EXPECT_EQ(callbacksOf(WebAssetLoader::Get(Address("/picture"))), "success bytes text ");
+    EXPECT_EQ(callbacksOf(WebAssetLoader::Get(Address("/picture")).AssetType(WebAssetContentType::Texture)),
+              "success bytes picture ");
+
+    trace.clear();
+    WebAssetRequest& sent = WebAssetLoader::Get(Address("/picture"));
+    const engine::RoutineHandle running = sent.Run();
+    sent.OnStart(anyone, [this] { trace += "started "; });
+    EXPECT_EQ(trace, "started ");
+    Finish(running);
+}
+
 TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
     using enum CachingStrategy;
     constexpr const char* LATER = "Fri, 01 Jan 2100 00:00:00 GMT";
