@@ -14,7 +14,23 @@ std::map<std::type_index, bool (*)(const IGlobalSubscriber&)>& Channels() {
 
 // A new object may come to lie where a dead one lay, and must not be taken for it.
 void DropDead(SubscribersList& subscribers) {
-    std::erase_if(subscribers.List, [](const SubscribersList::Entry& entry) { return !entry.life.IsAlive(); });
+    const auto isDead = [](const SubscribersList::Entry& entry) { return !entry.life.IsAlive(); };
+    if (!subscribers.Executing) {
+        std::erase_if(subscribers.List, isDead);
+        return;
+    }
+    for (SubscribersList::Entry& entry : subscribers.List) {
+        if (entry.subscriber && isDead(entry)) {
+            entry.subscriber = nullptr;
+            subscribers._isNeedsCleanUp = true;
+        }
+    }
+}
+
+void CleanUp(SubscribersList& subscribers) {
+    if (std::exchange(subscribers._isNeedsCleanUp, false)) {
+        std::erase_if(subscribers.List, [](const SubscribersList::Entry& entry) { return !entry.subscriber; });
+    }
 }
 
 }  // namespace
@@ -55,22 +71,40 @@ void EventBus::Subscribe(IGlobalSubscriber& subscriber) {
 
 void EventBus::Unsubscribe(IGlobalSubscriber& subscriber) {
     for (const std::type_index channel : EventBusHelper::GetSubscriberTypes(subscriber)) {
-        SubscribersList& subscribers = Subscribers[channel];
+        const auto list = Subscribers.find(channel);
+        if (list == Subscribers.end()) {
+            continue;
+        }
+        SubscribersList& subscribers = list->second;
         DropDead(subscribers);
         const auto first = std::ranges::find(subscribers.List, &subscriber, &SubscribersList::Entry::subscriber);
-        if (first != subscribers.List.end()) {
+        if (first == subscribers.List.end()) {
+            continue;
+        }
+        if (subscribers.Executing) {
+            first->subscriber = nullptr;
+            subscribers._isNeedsCleanUp = true;
+        } else {
             subscribers.List.erase(first);
         }
     }
 }
 
 void EventBus::Raise(std::type_index channel, const std::function<void(IGlobalSubscriber&)>& action) {
-    const SubscribersList snapshot = Subscribers[channel];
-    for (const SubscribersList::Entry& entry : snapshot.List) {
-        if (entry.life.IsAlive()) {
+    const auto found = Subscribers.find(channel);
+    if (found == Subscribers.end()) {
+        return;
+    }
+    SubscribersList& subscribers = found->second;
+    subscribers.Executing = true;
+    const std::vector<SubscribersList::Entry> snapshot = subscribers.List;
+    for (const SubscribersList::Entry& entry : snapshot) {
+        if (entry.subscriber && entry.life.IsAlive()) {
             engine::Guarded([&] { action(*entry.subscriber); });
         }
     }
+    subscribers.Executing = false;
+    CleanUp(subscribers);
 }
 
 }  // namespace core

@@ -33,13 +33,16 @@ public:
     virtual void UnsubscribeComponent() = 0;
 };
 
-// The subscribers of one channel, in the order in which they came.
+// The subscribers of one channel, in the order in which they came. While a raise walks the list, one who leaves is
+// blanked in place, so that positions do not shift under the walk, and the blanks go when the raise ends.
 struct SubscribersList {
     struct Entry {
-        IGlobalSubscriber* subscriber;
+        IGlobalSubscriber* subscriber;  // Null once blanked.
         engine::Owner life;
     };
 
+    bool _isNeedsCleanUp = false;
+    bool Executing = false;
     std::vector<Entry> List;
 };
 

@@ -78,4 +78,30 @@ TEST_F(ScrollableAreaTest, TheSliderShowsThePositionOnlyWhileThereIsSomethingToS
     EXPECT_TRUE(std::isfinite(thumb->AnchoredPosition().y));
 }
 
+TEST_F(ScrollableAreaTest, AListPulledPastItsStartComesBackOnlyWithInertia) {
+    for (const bool useInertia : {false, true}) {
+        const auto layout = std::string(R"({"Canvas": {}, "children": [{"name": "list", "size": [400, 400],
+            "ScrollableArea": {"minScrollPosition": 0, "maxScrollPosition": 500, "useInertia": )") +
+                            (useInertia ? "true" : "false") + "}}]}";
+        const engine::Ref<engine::Node> window = Build(layout);
+        const auto list = window->Require<core::ScrollableArea>("list");
+        list->ScrollTo(-100, true);
+        EXPECT_EQ(list->Value(), -100);
+        list->ScrollTo(-100);
+        EXPECT_FLOAT_EQ(list->Value(), -40);
+        list->ScrollToStart();
+
+        Press({360, 640});
+        MoveTo({360, 620});
+        MoveTo({360, 520}, 10);
+        RunSeconds(0.5);
+        Release();
+        EXPECT_FLOAT_EQ(list->Value(), -40) << useInertia;
+        RunSeconds(0.2);
+        EXPECT_EQ(list->Value(), useInertia ? 0 : -40) << useInertia;
+        window->Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace

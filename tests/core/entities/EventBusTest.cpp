@@ -44,5 +44,24 @@ TEST_F(EventBusTest, ARaiseStillCallsWhoLeftButNotWhoWasDestroyed) {
     EXPECT_EQ(errors.size(), 1U);
 }
 
+TEST_F(EventBusTest, ARaiseWithinARaiseSkipsWhoLeftMeanwhile) {
+    const auto add = [](std::function<void()> action) { return engine::Node::Create("n")->Add<Ringer>(action); };
+    engine::Ref<Ringer> leaver;
+    bool inner = false;
+    add([&] {
+        trace += "first ";
+        if (!std::exchange(inner, true)) {
+            leaver->Unsubscribe();
+            EventBus::RaiseEvent<IBell>(&IBell::Ring);
+        }
+    });
+    leaver = add([this] { trace += "leaver "; });
+
+    EventBus::RaiseEvent<IBell>(&IBell::Ring);
+    EXPECT_EQ(std::exchange(trace, ""), "first first leaver ");
+    EventBus::RaiseEvent<IBell>(&IBell::Ring);
+    EXPECT_EQ(trace, "first ");
+}
+
 }  // namespace
 }  // namespace core

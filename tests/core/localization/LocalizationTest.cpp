@@ -61,5 +61,19 @@ TEST_F(LocalizationTest, ATextMadeLaterFollowsTheLanguageAndItsFont) {
     EXPECT_EQ(text->GetFont().Name(), "ComicNeue-Bold");
 }
 
+TEST_F(LocalizationTest, TheBarOffersNoLanguageWhoseIdOrNameHoldsAnUnderscore) {
+    Server().Override().Answer("/locales/locale.json", R"({"languages": [
+        {"id": "pt_BR", "name": "Portuguese", "list": ["key.yes", "Sim"]},
+        {"id": "fr", "name": "Old_French", "list": ["key.yes", "Oui"]},
+        {"id": "it", "name": "Italian", "list": ["key.yes", "Sì"]}]})");
+    Start();
+    Play("tap settingsButton\ntap showOptionsButton\nexpect optionsContainer/it");
+    std::vector<std::string> offered;
+    for (const auto& row : Find("SelectLanguageBar/scrollableArea")->Children()) {
+        offered.push_back(row->Name());
+    }
+    EXPECT_THAT(offered, testing::ElementsAre("es", "ru", "jp", "it"));
+}
+
 }  // namespace
 }  // namespace core
