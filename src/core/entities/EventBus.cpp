@@ -96,15 +96,18 @@ void EventBus::Raise(std::type_index channel, const std::function<void(IGlobalSu
         return;
     }
     SubscribersList& subscribers = found->second;
-    subscribers.Executing = true;
+    // A raise within a raise of the same channel leaves the clean-up to the outer one.
+    const bool outer = std::exchange(subscribers.Executing, true);
     const std::vector<SubscribersList::Entry> snapshot = subscribers.List;
     for (const SubscribersList::Entry& entry : snapshot) {
         if (entry.subscriber && entry.life.IsAlive()) {
             engine::Guarded([&] { action(*entry.subscriber); });
         }
     }
-    subscribers.Executing = false;
-    CleanUp(subscribers);
+    subscribers.Executing = outer;
+    if (!outer) {
+        CleanUp(subscribers);
+    }
 }
 
 }  // namespace core
