@@ -6,6 +6,7 @@
 #include "core/records/ItemNames.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Random.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "progression/tags/ItemTagsManager.h"
@@ -40,14 +41,22 @@ const core::FeatureItem* DrawTargetItem(DiaryTaskWithItemPreviewType subType) {
     return nullptr;
 }
 
-// The running event's tag, or else any that is loaded.
+// A tag that no item of the catalogue carries could never be photographed.
+bool IsCarried(const std::string& tagId) {
+    return std::ranges::any_of(Game().dollEditorManager->featureItems,
+                               [&tagId](const auto& item) { return engine::Holds(item->tags, tagId); });
+}
+
+// The running event's tag, or else any that is loaded, as long as some item carries it.
 std::optional<std::string> DrawTargetTag() {
     if (const auto event = Game().gameEventApiBridge->GetCurrentEventInfo()) {
-        if (const std::vector<std::string> wanted = event->DressUpTags(); !wanted.empty()) {
+        if (const std::vector<std::string> wanted = event->DressUpTags();
+            !wanted.empty() && IsCarried(wanted.front())) {
             return wanted.front();
         }
     }
-    const std::vector<std::string> tags = Game().tagsManager->GetAllAvailableTagIds();
+    std::vector<std::string> tags = Game().tagsManager->GetAllAvailableTagIds();
+    std::erase_if(tags, [](const std::string& tagId) { return !IsCarried(tagId); });
     return tags.empty() ? std::nullopt : std::optional(Random::Pick(tags));
 }
 

@@ -3,6 +3,7 @@
 #include "core/records/FeatureItem.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Record.h"
 #include "support/game/DiaryGameTest.h"
 
@@ -86,6 +87,23 @@ TEST_F(DiaryTasksTest, WithoutAReadableConfigurationOrTagsOnlyTasksThatCanBeDone
         EXPECT_TRUE(diary.GetTaskOfType<DiaryTaskWithItemPreviewInfo>(Preview::CreateDollLookWithTargetCloth));
     }
     Play("tap place0/diaryInfo\nexpect-gone tagTask\nexpect-count mainPrise/checkBox 3\nwait 2");
+}
+
+TEST_F(DiaryTasksTest, ATagThatNoItemCarriesIsNeverAskedFor) {
+    Start();
+    const auto keepTags = [](const auto& kept) {
+        for (const auto& item : Game().dollEditorManager->featureItems) {
+            std::erase_if(item->tags, [&kept](const std::string& tag) { return !engine::Holds(kept, tag); });
+        }
+    };
+    ASSERT_EQ(Diary(0).GetAnyTaskOfType<DiaryTaskWithTagInfo>()->TagId(), "fairy");
+    keepTags(std::vector<std::string>{"sea"});
+    for (int id = 1; id < MANY_DOLLS; ++id) {
+        EXPECT_EQ(Diary(id).GetAnyTaskOfType<DiaryTaskWithTagInfo>()->TagId(), "sea");
+    }
+    keepTags(std::vector<std::string>());
+    EXPECT_EQ(Diary(MANY_DOLLS).tasksInfos.size(), 3);
+    EXPECT_FALSE(Diary(MANY_DOLLS).GetAnyTaskOfType<DiaryTaskWithTagInfo>());
 }
 
 TEST_F(DiaryTasksTest, StepsComeFromTheConfigurationUnlessTheyAreBelowOne) {
