@@ -1,6 +1,7 @@
 #include "engine/input/Collider.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "engine/render/SpriteRenderer.h"
@@ -15,10 +16,10 @@ ENGINE_COMPONENT(OutlineCollider);
 
 namespace {
 
-// Smaller is nearer.
-std::pair<int, float> DepthOf(const Ref<Collider>& collider) {
+// Smaller is nearer. Widened, since a layout may give any order, the lowest included.
+std::pair<std::int64_t, float> DepthOf(const Ref<Collider>& collider) {
     const Ref<Drawable> drawable = collider->GetNode().Get<Drawable>();
-    return {drawable ? -drawable->SortingOrder() : 0, collider->GetNode().Position().z};
+    return {drawable ? -std::int64_t{drawable->SortingOrder()} : 0, collider->GetNode().Position().z};
 }
 
 Vec2 FlipOf(const SpriteRenderer& renderer) {
