@@ -58,6 +58,26 @@ TEST_F(MediatorTest, WithoutFillTheCreativeShowsAndItsShowAndClickAreReported) {
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
 }
 
+TEST_F(MediatorTest, APlacementThatDoesNotNameTheCreativeStillFallsBackOnIt) {
+    Server().Override().Answer("/config/ads.json", R"({"adPlacements":[
+        {"placementType":"RewardedVideo","sources":[{"providerName":"GoogleAdMob","weight":1},
+                                                     {"providerName":"CrossPromo","weight":0}]},
+        {"placementType":"Interstitial","sources":[{"providerName":"GoogleAdMob","weight":1}]}],
+        "additionalAdMediatorSettings":{"waitToLoadAdUnit":4}})");
+    Play("adverts interstitial no-fill");
+    Start();
+    RunSeconds(1);
+    ASSERT_TRUE(Request(PlacementType::Interstitial));
+    Play(R"(until FullscreenCreativeView/crossPromoPlace
+            expect-file device.log '"format":"interstitial"'
+            tap FullscreenCreativeView/closeButton
+            wait 0.2
+            expect-gone FullscreenCreativeView
+            expect-requests /controller/AdShow 1)");
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
+    EXPECT_EQ(engine::Files::Read(home / "device.log").value().find(R"("format":"rewarded")"), std::string::npos);
+}
+
 TEST_F(MediatorTest, AnOfferCannotNameALocalFileOrOpenAnythingButTheWeb) {
     ServeCreative(R"("ImagePath":"no address","URL":"file:///etc/passwd","imageSpritePath":")" + PromoPath("rocket") +
                   R"(")");
