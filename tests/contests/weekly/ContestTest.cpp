@@ -7,6 +7,7 @@
 #include "core/game/GManager.h"
 #include "core/records/DollData.h"
 #include "core/web/MonoTextureLoader.h"
+#include "dressup/cabinet/CabinetManager.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Preferences.h"
@@ -74,6 +75,7 @@ TEST_F(ContestTest, AMalformedAnswerChangesNothing) {
     const std::string before = Leaderboard();
     Play("allow-errors OnGetCurrentStatusError");
     GetStatus("contest-status=0|contestants=|week-number=soon");
+    EXPECT_FALSE(Game().cabinetManager->blockerPreloader->ActiveSelf());
     EXPECT_EQ(Contest().ContestStatus, 1);
     EXPECT_GT(Contest().contestants.size(), 40U);
     EXPECT_EQ(Leaderboard(), before);
