@@ -105,13 +105,19 @@ void ContestLeaderboard::CheckContestRatingItemsVisibility() {
     for (const auto& item : winnersRatingItems) item->Enable();
 }
 
+// A row that is off does not draw, so the painter cannot see its picture coming. Those within a screen of the view
+// have it made ready, as the cabinet does for its dolls.
 void ContestLeaderboard::UpdateRatingItemsVisibility() {
-    const float scale = engine::Canvas::ScaleFactor();
+    constexpr float LOOK_AHEAD = 1;
+    const float height = engine::Canvas::HEIGHT * engine::Canvas::ScaleFactor();
     for (const auto& item : winnersRatingItems) {
         const float middle = item->RectTransform().Position().y;
-        const float reach = item->RectTransform().Size().y * scale / 2;
-        const bool offScreen = middle - reach > engine::Canvas::HEIGHT * scale || middle + reach < 0;
+        const float reach = item->RectTransform().Size().y * engine::Canvas::ScaleFactor() / 2;
+        const bool offScreen = middle - reach > height || middle + reach < 0;
         offScreen ? item->Disable() : item->Enable();
+        if (offScreen && middle - reach <= height * (1 + LOOK_AHEAD) && middle + reach >= -height * LOOK_AHEAD) {
+            item->PreparePicture();
+        }
     }
 }
 

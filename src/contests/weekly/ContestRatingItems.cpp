@@ -107,6 +107,10 @@ void ContestRatingItem::Disable() {
     container->SetActive(false);
 }
 
+void ContestRatingItem::PreparePicture() const {
+    picture->Prepare();
+}
+
 void ContestRatingItem::OnPointerClick(const engine::PointerEvent& /*event*/) {
     engine::Log("ContestRatingItem::OnPointerClick {} {}", ratingText->GetText(), _hardwareId);
     Game().audioManager->PlayPop();

@@ -44,6 +44,8 @@ public:
     // Enabling also fetches a picture that has not been asked for yet.
     void Enable();
     void Disable();
+    // For a row that is off now and will soon scroll into view.
+    void PreparePicture() const;
 
     const std::string& HardwareId() const { return _hardwareId; }
     const std::string& PortraitURL() const { return portraitUrl; }

@@ -35,6 +35,10 @@ void RemotePicture::Retry() {
     if (failed) Request();
 }
 
+void RemotePicture::Prepare() const {
+    engine::Painter::Expect(portraitImage->GetSprite(), portraitImage->GetNode().WorldRect().Size());
+}
+
 bool RemotePicture::IsLoaded() const {
     return static_cast<bool>(portraitImage->GetSprite());
 }
@@ -53,7 +57,7 @@ void RemotePicture::Request() {
 
 void RemotePicture::Present(engine::Sprite sprite) {
     portraitImage->SetSprite(std::move(sprite));
-    engine::Painter::Expect(portraitImage->GetSprite(), portraitImage->GetNode().WorldRect().Size());
+    Prepare();
     portraitImage->SetActive(IsLoaded());
     loadingImage->SetActive(!IsLoaded());
 }

@@ -25,6 +25,8 @@ public:
     void Clear();
     // Asks again for a picture that failed.
     void Retry();
+    // Has the picture made ready to be drawn while it is hidden, so that showing it does not hold up a frame.
+    void Prepare() const;
 
     bool IsLoaded() const;
     const std::string& Url() const { return url; }

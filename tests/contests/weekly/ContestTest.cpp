@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <mutex>
+
 #include "contests/weekly/ContestManager.h"
 #include "contests/weekly/ContestRatingItems.h"
 #include "contests/weekly/ContestRewardWindow.h"
 #include "contests/weekly/ServerManager.h"
+#include "core/configuration/ApplicationSettingsObject.h"
 #include "core/game/GManager.h"
 #include "core/records/DollData.h"
 #include "core/web/MonoTextureLoader.h"
+#include "dressup/cabinet/CabinetManager.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Preferences.h"
@@ -69,11 +73,51 @@ TEST_F(ContestTest, RequestsSentTogetherEachGetTheirOwnAnswer) {
     EXPECT_EQ(balance, "money=saved");
 }
 
+TEST_F(ContestTest, EachRequestCarriesOnlyItsOwnFieldsAndAStoredIdWins) {
+    engine::Preferences::SetString(ServerManager::HARDWARE_ID_KEY, "com.example.kept_1");
+    ReachCabinet();
+    std::mutex guard;
+    std::vector<std::map<std::string, std::string>> forms;
+    Server().Override().Answer(SCRIPT, [&](const server::Request& request) {
+        std::map<std::string, std::string> form;
+        for (const auto& [name, field] : request.fields) form[name] = field.content;
+        const std::lock_guard lock(guard);
+        forms.push_back(std::move(form));
+        return std::optional<server::Response>({.body = "ok"});
+    });
+    ServerManager& client = *Game().serverManager;
+    const std::string png(200, 'p');
+    const auto send = [this](const std::function<void()>& request) {
+        request();
+        Play("wait 0.3");
+    };
+    send([&] { client.SendContestant(png, ""); });
+    send([&] { client.SendContestant(png, "stars"); });
+    send([&] { client.Vote("com.example_2", true, false); });
+    send([&] { client.Vote("com.example_2", false, true); });
+    Server().Override().Restore(SCRIPT);
+
+    std::string digits;
+    for (int each = 0; each < 10; ++each) digits += std::to_string(static_cast<int>('p'));
+    const std::string code = ServerManager::CreateMD5(core::BuildSettings().contestSalt + digits);
+    using Form = std::map<std::string, std::string>;
+    const Form upload{{"request_type", "2"}, {"user_id", "com.example.kept_1"}, {"image_data", png}, {"code", code}};
+    Form withEffect = upload;
+    withEffect["effect_key"] = "stars";
+    const Form vote{{"request_type", "3"}, {"user_id", "com.example.kept_1"}, {"candidate_id", "com.example_2"}};
+    Form cancel = vote;
+    cancel["request_type"] = "4";
+    cancel["cancel"] = "1";
+    const std::lock_guard lock(guard);
+    EXPECT_THAT(forms, testing::ElementsAre(upload, withEffect, vote, cancel));
+}
+
 TEST_F(ContestTest, AMalformedAnswerChangesNothing) {
     OpenVoting();
     const std::string before = Leaderboard();
     Play("allow-errors OnGetCurrentStatusError");
     GetStatus("contest-status=0|contestants=|week-number=soon");
+    EXPECT_FALSE(Game().cabinetManager->blockerPreloader->ActiveSelf());
     EXPECT_EQ(Contest().ContestStatus, 1);
     EXPECT_GT(Contest().contestants.size(), 40U);
     EXPECT_EQ(Leaderboard(), before);
