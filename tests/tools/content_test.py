@@ -111,7 +111,8 @@ class ContentBuild(unittest.TestCase):
         self.assertIn("placeholders in es", self.build({"locales/b.json": texts("b", es="{1}")}, succeeds=False))
 
     def test_bad_sources_are_named_until_they_are_mended(self):
-        bad = {"art/torn.svg": "<svg", "sounds/endless.sox": "synth sine 440", "bundles/served/b/torn.svg": "<svg/>"}
+        bad = {"art/torn.svg": "<svg", "sounds/endless.sox": "synth sine 440",
+               "sounds/thump.sox": "synth 0.2 triangle 470/440", "bundles/served/b/torn.svg": "<svg/>"}
         for errors in (self.build(bad | {"art/fine.svg": svg()}, succeeds=False), self.build({}, succeeds=False)):
             for name in bad:
                 self.assertIn(name, errors)

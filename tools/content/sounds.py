@@ -23,6 +23,7 @@ LOOP_LEVEL = -23
 CLIP_LEVEL = -16
 PEAK_LEVEL = -1.5
 SILENCE_BELOW_PEAK = -54
+LARGEST_OFFSET = 0.3
 
 FADE_IN_SECONDS = 0.002
 FADE_OUT_SECONDS = 0.02
@@ -66,6 +67,9 @@ def _synthesise(chain):
     samples = numpy.frombuffer(raw, numpy.float32).reshape(-1, 1)
     if len(samples) >= LONGEST_EFFECT_SECONDS * RATE:
         raise ContentError(f"this chain does not end: {chain}")
+    # Some of sox's waves come out as a flat offset when they sweep, which is heard only as a thump at each end.
+    if abs(samples.mean()) > LARGEST_OFFSET * _rms(samples):
+        raise ContentError(f"this chain is off its middle line: {chain}")
     return samples
 
 
