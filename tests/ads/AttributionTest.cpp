@@ -74,6 +74,26 @@ TEST_F(AttributionTest, TheFirstServiceStartsWithTheBuildsTokenAndTheGameHasNone
     EXPECT_EQ(core::ApplicationSettingsObject().adjustAppToken, "");
 }
 
+TEST_F(AttributionTest, WhereTheSystemAsksAboutTrackingThePlayerAnswersAgeAndSharingBeforeTheCabinet) {
+    SystemAnswers(TrackingStatus::Authorized);
+    Preferences::SetInt("yes_age", 0);
+    Play(R"(until-reachable AgeQuestionWindow/yesButton
+            expect-gone ShareDataQuestionWindow
+            tap AgeQuestionWindow/yesButton
+            until-reachable ShareDataQuestionWindow/yesButton
+            expect WhiteBG
+            tap ShareDataQuestionWindow/detailsButton
+            tap ShareDataDetailsWindow/okButton
+            tap ShareDataQuestionWindow/yesButton)");
+    ASSERT_TRUE(RunUntil([] { return core::Game().IsStarted(); }));
+    Play(
+        "expect-gone AgeQuestionWindow\nexpect-gone ShareDataQuestionWindow\nexpect-gone WhiteBG\nexpect "
+        "CabinetInterface");
+    EXPECT_EQ(Preferences::GetInt("yes_share_data"), 1);
+    EXPECT_EQ(Calls("attribution1.start"), 1);
+    EXPECT_EQ(Calls("attribution2.start"), 1);
+}
+
 TEST_F(AttributionTest, TheSettingsSwitchStartsTheFirstServiceOnceAndThenSwitchesIt) {
     SystemAnswers(TrackingStatus::Authorized);
     Preferences::SetInt("yes_age", 1);

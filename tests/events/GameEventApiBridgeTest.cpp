@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "events/module/GetSpineAnimationResponse.h"
@@ -66,6 +68,24 @@ TEST_F(GameEventApiBridgeTest, TheEventIsTranslatedIntoEveryLanguageOfTheGame) {
         }
     }
     EXPECT_EQ(titles.size(), 5U);
+}
+
+TEST_F(GameEventApiBridgeTest, WingsOfTheEventRingItsBellsWhenWornAndWhenTheLookIsDone) {
+    Start();
+    const engine::AudioClip bells = Game().gameEventApiBridge->GetEventMarkerSound();
+    ASSERT_EQ(bells.Name(), "fairyBells");
+    const auto effects = Game().audioManager->GetNode().Require<engine::AudioSource>("mainAudioSource");
+    Play(R"(until-reachable place0/dollPreview
+            tap place0/dollPreview
+            until-reachable DollEditorInterface/doneButton
+            scroll-to categoryStrip/btn_17
+            tap categoryStrip/btn_17
+            tap itemStrip/17_001)");
+    EXPECT_TRUE(effects->IsPlaying(bells));
+    RunSeconds(bells.Length() + 0.1);
+    ASSERT_FALSE(effects->IsPlaying(bells));
+    Play("tap doneButton");
+    EXPECT_TRUE(effects->IsPlaying(bells));
 }
 
 TEST_F(GameEventApiBridgeTest, WithoutItsBundleTheGameGoesOnWithoutTheEvent) {

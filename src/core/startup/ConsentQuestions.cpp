@@ -64,6 +64,7 @@ engine::Routine ConsentQuestions::AskAboutTracking() {
         co_return;
     }
     game.loadingSprite2->SetActive(false);
+    game.whiteBG->SetActive(true);  // The cabinet is not filled yet.
     DebugLog::Log("AdjustVersion: " + game.adjustManager->GetAdjustVersion());
     co_await ShowAndAwaitForAgeQuestionWindow();
     game.yesAge = IsYes(PrivacyChoices::AGE_KEY);
@@ -73,6 +74,7 @@ engine::Routine ConsentQuestions::AskAboutTracking() {
     if (game.yesShareData) {
         game.adjustManager->Init();
     }
+    game.whiteBG->SetActive(false);
 }
 
 engine::Routine ConsentQuestions::ShowAndAwaitForAgeQuestionWindow() {
