@@ -4,6 +4,7 @@
 
 namespace platform {
 
+// Hands an address to the system, as one argument and never through a shell. Main thread only.
 class ILinks {
 public:
     virtual ~ILinks() = default;

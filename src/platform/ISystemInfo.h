@@ -6,6 +6,7 @@ namespace platform {
 
 enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
 
+// What the game may know of the device and its settings. Main thread only.
 class ISystemInfo {
 public:
     virtual ~ISystemInfo() = default;

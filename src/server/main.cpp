@@ -37,9 +37,14 @@ int main(int argc, char** argv) try {
     int port = 0;
     std::string home = DefaultHome();
 
-    CLI::App commandLine("The servers of Pimbo Dolls, on loopback. Pass the printed address to pimbo-dolls --server.");
-    commandLine.add_option("--port", port, "Port to listen on; a free one by default")->check(CLI::Range(0, 65535));
-    commandLine.add_option("--home", home, "Folder whose server/ keeps the state")->capture_default_str();
+    CLI::App commandLine("The servers of Pimbo Dolls, on loopback. Pass the printed address to pimbo-dolls --server.",
+                         "pimbo-server");
+    commandLine.add_option("--port", port, "Port to listen on; a free one by default")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    commandLine.add_option("--home", home, "Folder whose server/ keeps the state")
+        ->type_name("DIR")
+        ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
     const auto state = std::filesystem::path(home) / "server";

@@ -7,6 +7,7 @@
 #include "platform/ISystemInfo.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
+#include "platform/desktop/DesktopSystemInfo.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
 
@@ -77,6 +78,18 @@ TEST_F(DesktopServices, TheGalleryIsTheUsersPicturesFolder) {
     EXPECT_EQ(device.GetMediaStoragePath("Dolls"), home / "Pictures/Dolls");
     Files::Replace(home / ".config/user-dirs.dirs", "# Folders\nXDG_PICTURES_DIR=\"$HOME/Meine Bilder\"\n");
     EXPECT_EQ(device.GetMediaStoragePath("Dolls"), home / "Meine Bilder/Dolls");
+}
+
+TEST_F(DesktopServices, TheLanguageIsTheDesktopsFirstKnownOneByItsEnglishName) {
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    for (const auto& [language, lang, name] : std::vector<std::tuple<const char*, const char*, std::string>>{
+             {"", "ja_JP.UTF-8", "Japanese"}, {"ru:de", "eo.UTF-8", "Russian"}, {"", "C", "Unknown"}}) {
+        setenv("LANGUAGE", language, 1);
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(DesktopSystemInfo(home / "device-id", "").Language(), name) << language << " " << lang;
+    }
+    EXPECT_EQ(DesktopSystemInfo(home / "device-id", "German").Language(), "German");
 }
 
 }  // namespace

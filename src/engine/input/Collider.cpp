@@ -55,9 +55,9 @@ void BoxCollider::Configure(Settings& settings) {
 bool CapsuleCollider::ContainsLocal(Vec2 point) const {
     const Vec2 half = Size() / 2.0F;
     const float radius = std::min(half.x, half.y);
-    const Vec2 spine = half - radius;
+    const Vec2 axis = half - radius;  // Half the straight part between the round ends.
     point -= Offset();
-    return Distance(point, Vec2(Clamp(point.x, -spine.x, spine.x), Clamp(point.y, -spine.y, spine.y))) <= radius;
+    return Distance(point, Vec2(Clamp(point.x, -axis.x, axis.x), Clamp(point.y, -axis.y, axis.y))) <= radius;
 }
 
 Rect OutlineCollider::LocalBounds() const {

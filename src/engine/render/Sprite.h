@@ -72,7 +72,7 @@ public:
     Rect Bounds() const;
     Rect DrawnBounds() const;
 
-    // The same drawing without its margins, pivoted at its centre: for showing a doll's layer on a tile.
+    // The same drawing without its margins, pivoted at its centre: for showing one layer of a figure on a tile.
     Sprite Trimmed() const;
     // A rectangle of the canvas as a sprite of its own, pivoted at its centre.
     Sprite Part(const Rect& canvasRect) const;

@@ -58,20 +58,23 @@ TEST_F(Audio, PlaysForTheClipsLengthWhenMutedAndWithoutASoundCard) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
-TEST_F(Audio, VolumeMuteAndDestructionReachTheSoundCard) {
+TEST_F(Audio, VolumeMuteAndDestructionReachEveryOverlappingSound) {
     OpenMixer("dummy");
     ASSERT_TRUE(Mixer::IsOpen());
     source->SetClip(AudioClip::FromBytes(Tone("ogg", 60), "music"));
     source->Play();
-    source->PlayOneShot(AudioClip::FromBytes(Tone("wav", 30), "hum"), 0.5F);
+    const AudioClip hum = AudioClip::FromBytes(Tone("wav", 30), "hum");
+    source->PlayOneShot(hum, 0.5F);
+    source->PlayOneShot(hum, 0.5F);
     EXPECT_TRUE(Mix_PlayingMusic());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(Mix_Playing(-1), 2);
 
     source->SetVolume(0.5F);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME / 4);
     source->SetMute(true);
-    EXPECT_EQ(Mix_VolumeMusic(-1) + Mix_Volume(0, -1), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1) + Mix_Volume(0, -1) + Mix_Volume(1, -1), 0);
 
     source->GetNode().Destroy();
     RunFrames();

@@ -142,5 +142,18 @@ TEST_F(SceneTest, AnEventSkipsDeadOwnersAndSurvivesAThrowingHandler) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("oops")));
 }
 
+TEST_F(SceneTest, AHandlerMayRaiseItsEventAgainAndSubscribeToIt) {
+    Event<int> event;
+    event.Subscribe(Owner::Forever(), [&](int depth) {
+        trace += std::to_string(depth) + " ";
+        event.Subscribe(Owner::Forever(), [&](int) { trace += "late "; });
+        if (depth == 0) {
+            event.Raise(1);
+        }
+    });
+    event.Raise(0);
+    EXPECT_EQ(trace, "0 1 late ");
+}
+
 }  // namespace
 }  // namespace engine
