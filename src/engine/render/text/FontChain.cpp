@@ -5,16 +5,25 @@
 #include "engine/data/Log.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
+#include <string>
 
 namespace engine {
 namespace {
 
-// Text is shaped while it is drawn, where a damaged stand-in must not end the frame.
+// Text is shaped while it is drawn, where a damaged stand-in must not end the frame. It is reported once, not at
+// every text that looks for it.
 Font ShippedFont(std::string_view name) {
     try {
         return Font::Load(Resources::Source(), name);
     } catch (const DataError& error) {
-        LogException(error);
+        static std::mutex guard;
+        static std::set<std::string, std::less<>> reported;
+        const std::scoped_lock lock(guard);
+        if (reported.emplace(name).second) {
+            LogException(error);
+        }
         return {};
     }
 }
