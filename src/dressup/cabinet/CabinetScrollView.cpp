@@ -1,10 +1,15 @@
 #include "dressup/cabinet/CabinetScrollView.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/audio/AudioManager.h"
 #include "core/behaviours/HideInAWhile.h"
 #include "core/game/GManager.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Settings.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace dressup {
 
@@ -35,12 +40,25 @@ void CabinetScrollView::OnBind() {
     ScrollView::OnBind();
     scrollToTopButtonImage = Require<core::HideInAWhile>("scrollToTopButton");
     scrollToBottomButtonImage = Require<core::HideInAWhile>("scrollToBottomButton");
+    for (const auto& button : {scrollToTopButtonImage, scrollToBottomButtonImage}) {
+        std::ranges::copy(button->GetNode().GetAllInChildren<engine::Image>(), std::back_inserter(buttonPictures));
+    }
 }
 
 void CabinetScrollView::OnCreate() {
     onValueChanged.Subscribe(this, [this](engine::Vec2 /*position*/) { UpdateButtonsView(); });
     Require<engine::Button>("scrollToTopButton")->onClick.Subscribe(this, &CabinetScrollView::OnScrollToTopClick);
     Require<engine::Button>("scrollToBottomButton")->onClick.Subscribe(this, &CabinetScrollView::OnScrollToBottomClick);
+}
+
+// The buttons pop up at the first move of a drag, which must not wait for their pictures.
+void CabinetScrollView::OnLayout() {
+    ScrollView::OnLayout();
+    for (const auto& picture : buttonPictures) {
+        if (!picture->GetNode().ActiveInHierarchy()) {
+            engine::Painter::Expect(picture->GetSprite(), picture->GetNode().WorldRect().Size());
+        }
+    }
 }
 
 void CabinetScrollView::UpdateButtonsView() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/async/Tween.h"
 #include "engine/ui/ScrollView.h"
@@ -8,6 +9,10 @@
 namespace core {
 class HideInAWhile;
 }  // namespace core
+
+namespace engine {
+class Image;
+}  // namespace engine
 
 namespace dressup {
 
@@ -38,6 +43,7 @@ private:
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
     void OnCreate() override;
+    void OnLayout() override;
     void UpdateButtonsView();
     bool YieldToPlayer();
 
@@ -45,6 +51,7 @@ private:
     engine::Ease animationEase = engine::Ease::InOutSine;
     engine::Ref<core::HideInAWhile> scrollToTopButtonImage;
     engine::Ref<core::HideInAWhile> scrollToBottomButtonImage;
+    std::vector<engine::Ref<engine::Image>> buttonPictures;
     engine::Tween currentAnim;
     float _lastYValue = 0;
 };
