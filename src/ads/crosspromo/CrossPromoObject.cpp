@@ -32,6 +32,10 @@ void CrossPromoObject::Prepare(std::shared_ptr<CrossPromoOffer> offerData) {
     _dataWasSend = false;
     loaded = false;
     text->SetText(_offerData->Name);
+    // A tile is hidden until it scrolls into view, and then shows at once.
+    for (const auto& label : GetNode().GetAllInChildren<engine::Text>()) {
+        label->Expect();
+    }
     ShowPictureOrSpinner();
     LoadPicture(_offerData->ImagePath);
 }

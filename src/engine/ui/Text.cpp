@@ -2,6 +2,7 @@
 
 #include "engine/data/Strings.h"
 #include "engine/render/Painter.h"
+#include "engine/render/text/FontFace.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/scene/Settings.h"
 
@@ -124,6 +125,24 @@ void Text::Draw(Painter& painter) const {
         DrawLayer(painter, {0, 0}, rim, outlineColor);
     }
     DrawLayer(painter, {0, 0}, 0, std::nullopt);
+}
+
+void Text::Expect() const {
+    if (text.empty()) {
+        return;
+    }
+    const TextLayout& fitted = Fitted();
+    const float rim = outlineWidth * fitted.fontSize / fitted.rules.fontSize;
+    const Affine toPixels = GetNode().ToWorld();
+    const float pixelSize = fitted.fontSize * std::max(Length(toPixels.xAxis), Length(toPixels.yAxis));
+    for (const TextLayout::Character& character : fitted.characters) {
+        if (character.face) {
+            character.face->Expect(character.metrics.glyph, pixelSize, 0);
+            if (rim > 0) {
+                character.face->Expect(character.metrics.glyph, pixelSize, rim / fitted.fontSize);
+            }
+        }
+    }
 }
 
 void Text::DrawLayer(Painter& painter, Vec2 offset, float rim, std::optional<engine::Color> layerColor) const {

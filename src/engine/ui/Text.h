@@ -61,6 +61,9 @@ public:
     std::string MissingCharacters() const;
 
     void Draw(Painter& painter) const override;
+    // Draws the glyphs of a hidden text of the interface at the size at which it would show now, so that showing it
+    // only has to place them.
+    void Expect() const;
 
 private:
     void Configure(Settings& settings) override;

@@ -116,5 +116,18 @@ TEST_F(TextTest, StaysSharpWhenEnlarged) {
     EXPECT_LE(std::ranges::count_if(row.Pixels(), [](Pixel pixel) { return pixel.r > 15 && pixel.r < 240; }), 4);
 }
 
+TEST_F(TextTest, ReadiedWhileHiddenItShowsWithItsOutline) {
+    const Ref<Text> label = Label("Wq", {200, 100}, R"(, "outlineWidth": 5, "outlineColor": "#FF0000")");
+    label->GetNode().SetActive(false);
+    label->Expect();
+    Draw();
+    EXPECT_EQ(InkOf(WHITE).width, 0);
+    label->GetNode().SetActive(true);
+    Draw();
+    const PixelRect letters = InkOf(WHITE);
+    EXPECT_GT(letters.width, 40);
+    EXPECT_NEAR(InkOf(RED).width, letters.width + 10, 2);
+}
+
 }  // namespace
 }  // namespace engine

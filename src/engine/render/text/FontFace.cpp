@@ -88,7 +88,7 @@ const GlyphMetrics& FontFace::Measure(char32_t character) {
     return measured;
 }
 
-const GlyphPicture& FontFace::PictureOf(unsigned glyph, float pixelSize, float outline, Atlas& atlas) {
+GlyphPicture& FontFace::EntryOf(unsigned glyph, float pixelSize, float outline, Atlas* atlas) {
     const int sizeStep =
         Clamp(CeilToInt(2 * std::log2(pixelSize * LEAST_TEXELS_PER_PIXEL)), SMALLEST_SIZE_STEP, LARGEST_SIZE_STEP);
     const float texelsPerEm = std::round(std::exp2(static_cast<float>(sizeStep) / 2));
@@ -96,13 +96,27 @@ const GlyphPicture& FontFace::PictureOf(unsigned glyph, float pixelSize, float o
 
     const auto [entry, isNew] = pictures.try_emplace(std::uint64_t{glyph} << 32U | outlineStep << 8U | sizeStep);
     GlyphPicture& picture = entry->second;
-    if (isNew || (picture.slot && !atlas.Use(picture.slot))) {
+    if (isNew || (atlas && picture.slot && !atlas->Use(picture.slot))) {
         const float outlineTexels = static_cast<float>(outlineStep) / OUTLINE_STEPS_PER_TEXEL;
-        const Picture ink = Rasterise(glyph, texelsPerEm, outlineTexels, picture.corner);
         picture.texelsPerEm = texelsPerEm;
-        picture.slot = ink.IsEmpty() ? nullptr : atlas.Add(Texels::Of(ink, 0, {true, true, true, true}, ink.Area()));
+        picture.slot = nullptr;
+        picture.ink = Rasterise(glyph, texelsPerEm, outlineTexels, picture.corner);
     }
     return picture;
+}
+
+const GlyphPicture& FontFace::PictureOf(unsigned glyph, float pixelSize, float outline, Atlas& atlas) {
+    GlyphPicture& picture = EntryOf(glyph, pixelSize, outline, &atlas);
+    if (picture.ink) {
+        const Picture& ink = *picture.ink;
+        picture.slot = ink.IsEmpty() ? nullptr : atlas.Add(Texels::Of(ink, 0, {true, true, true, true}, ink.Area()));
+        picture.ink.reset();
+    }
+    return picture;
+}
+
+void FontFace::Expect(unsigned glyph, float pixelSize, float outline) {
+    EntryOf(glyph, pixelSize, outline, nullptr);
 }
 
 Picture FontFace::Rasterise(unsigned glyph, float texelsPerEm, float outlineTexels, Vec2& corner) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/data/Math.h"
+#include "engine/render/Picture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -12,7 +14,6 @@ struct FT_LibraryRec_;
 namespace engine {
 
 class Atlas;
-class Picture;
 struct AtlasSlot;
 
 // In ems.
@@ -26,6 +27,7 @@ struct GlyphPicture {
     std::shared_ptr<AtlasSlot> slot;  // Null for a glyph with no ink.
     Vec2 corner;                      // In texels from the glyph's origin.
     float texelsPerEm = 0;
+    std::optional<Picture> ink;  // Drawn ahead of its first showing, and not placed in the atlas yet.
 };
 
 // One font file. Glyphs are measured unhinted, so text is laid out alike at every size.
@@ -38,8 +40,12 @@ public:
 
     // A picture of the glyph, fattened by `outline` ems, that is crisp where an em is `pixelSize` pixels.
     const GlyphPicture& PictureOf(unsigned glyph, float pixelSize, float outline, Atlas& atlas);
+    // Draws that picture now, so that its first showing only has to place it.
+    void Expect(unsigned glyph, float pixelSize, float outline);
 
 private:
+    // Draws the glyph's ink when the entry is new, or when the atlas has taken its place back.
+    GlyphPicture& EntryOf(unsigned glyph, float pixelSize, float outline, Atlas* atlas);
     Picture Rasterise(unsigned glyph, float texelsPerEm, float outlineTexels, Vec2& corner) const;
 
     std::string bytes;
