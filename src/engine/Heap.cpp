@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -36,7 +37,8 @@ HeapPreparation::HeapPreparation() {
     if (!TuneAllocator()) return;
     block = std::make_unique_for_overwrite<char[]>(FAULTED_IN);
     for (std::size_t start = 0; start < FAULTED_IN; start += SLICE) {
-        filling.emplace_back([slice = &block[start]] { std::memset(slice, 0, SLICE); });
+        filling.emplace_back(
+            [slice = &block[start], size = std::min(SLICE, FAULTED_IN - start)] { std::memset(slice, 0, size); });
     }
 }
 
