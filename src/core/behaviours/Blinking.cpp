@@ -5,6 +5,8 @@
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/async/Time.h"
 #include "engine/data/Strings.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Settings.h"
 
 namespace core {
@@ -38,7 +40,13 @@ void Blinking::OpenEyes() {
 }
 
 void Blinking::OnUpdate() {
-    if (!spriteRenderer || engine::Time::SinceStart() < nextChange) {
+    if (!spriteRenderer) {
+        return;
+    }
+    if (!blinking) {
+        ExpectClosedEyes();
+    }
+    if (engine::Time::SinceStart() < nextChange) {
         return;
     }
     if (blinking) {
@@ -47,6 +55,17 @@ void Blinking::OnUpdate() {
         SetBlinking(true, blinkingInterval);
     } else {
         nextChange = engine::Time::SinceStart() + blinkingInterval + notBlinkingInterval;
+    }
+}
+
+// The closed eyes show for a moment only, which must not wait for their picture.
+void Blinking::ExpectClosedEyes() const {
+    const auto closedEyes = blinkingSprite->Get<engine::SpriteRenderer>();
+    const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+    if (closedEyes && camera) {
+        const engine::Rect bounds = closedEyes->Bounds();
+        engine::Painter::Expect(closedEyes->GetSprite(),
+                                camera->WorldToScreen(bounds.Max()) - camera->WorldToScreen(bounds.Min()));
     }
 }
 

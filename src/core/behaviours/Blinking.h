@@ -21,6 +21,7 @@ private:
     void OnBind() override;
     void OnUpdate() override;
     bool EyesCanBlink() const;
+    void ExpectClosedEyes() const;
     void SetBlinking(bool value, float seconds);
 
     float notBlinkingInterval = 3.5F;

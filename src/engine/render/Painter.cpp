@@ -163,6 +163,10 @@ void Painter::DrawGlyph(FontFace& face, unsigned glyph, Vec2 origin, float fontS
     }
 }
 
+void Painter::ExpectGlyph(FontFace& face, unsigned glyph, float fontSize, float outlineWidth) const {
+    face.Expect(glyph, fontSize * Magnification(toPixels), outlineWidth / fontSize);
+}
+
 void Painter::DrawCanvas(const Sprite& sprite, const Rect& part, const Affine& canvasToPixels, float magnification) {
     if (!sprite || tint.a * alpha < INVISIBLE_ALPHA) {
         return;

@@ -54,6 +54,8 @@ public:
     void Fill(const Rect& area);
     // `origin` is on the baseline. With an outline width, draws the glyph that much fatter.
     void DrawGlyph(FontFace& face, unsigned glyph, Vec2 origin, float fontSize, float outlineWidth);
+    // Draws the glyph's picture now, for text that lies just out of sight.
+    void ExpectGlyph(FontFace& face, unsigned glyph, float fontSize, float outlineWidth) const;
 
 private:
     void DrawCanvas(const Sprite& sprite, const Rect& part, const Affine& canvasToPixels, float magnification);

@@ -145,13 +145,25 @@ void Text::Expect() const {
     }
 }
 
+void Text::ExpectLine(const Painter& painter, std::size_t line, float size, float rim) const {
+    for (std::size_t i = layout->lines[line].begin; i < layout->lines[line].end; ++i) {
+        if (const TextLayout::Character& character = layout->characters[i]; character.face) {
+            painter.ExpectGlyph(*character.face, character.metrics.glyph, size, rim);
+        }
+    }
+}
+
 void Text::DrawLayer(Painter& painter, Vec2 offset, float rim, std::optional<engine::Color> layerColor) const {
     const TextLayout& fitted = *layout;
     const float size = fitted.fontSize;
     for (std::size_t index = 0; index < fitted.lines.size(); ++index) {
         const TextLayout::Line& line = fitted.lines[index];
         Vec2 pen = LineOrigin(fitted, index) + offset;
-        if (!painter.CanSee(Rect::FromMinMax(pen - size - rim, pen + Vec2(line.width + 1, 1.5F) * size + rim))) {
+        const Rect area = Rect::FromMinMax(pen - size - rim, pen + Vec2(line.width + 1, 1.5F) * size + rim);
+        if (!painter.CanSee(area)) {
+            if (painter.IsNear(area)) {
+                ExpectLine(painter, index, size, rim);
+            }
             continue;
         }
         for (std::size_t i = line.begin; i < line.end; ++i) {

@@ -71,6 +71,7 @@ private:
     const TextLayout& Fitted() const;
     Vec2 LineOrigin(const TextLayout& fitted, std::size_t line) const;
     void DrawLayer(Painter& painter, Vec2 offset, float rim, std::optional<engine::Color> layerColor) const;
+    void ExpectLine(const Painter& painter, std::size_t line, float size, float rim) const;
 
     template <class T>
     void Change(T& field, T value) {
