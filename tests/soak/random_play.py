@@ -41,7 +41,7 @@ def voting(game, homes):
 def diary_done(game, homes):
     (game.home / "game").mkdir()
     shutil.copy(STEPS / "diary_finished.json", game.home / "game/diary_save.json")
-    return steps("start", "open-doll") + "tap btnDiary\n"
+    return steps("start") + "skip-challenge\n" + steps("open-doll") + "tap btnDiary\n"
 
 
 def event_done(game, homes):
