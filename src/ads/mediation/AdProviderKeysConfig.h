@@ -27,6 +27,7 @@ BOOST_DESCRIBE_STRUCT(AdProviderKey, (), (adProvider, mainKey, units))
 struct AdProviderKeysConfig {
     std::vector<AdProviderKey> adProviderKeys;
 
+    // Writing keys into the networks' own files is left to their tools, so this always refuses; nothing calls it.
     static void SetProvidersKeysInProviderConfigurationFiles() { throw std::logic_error("Not implemented"); }
 };
 BOOST_DESCRIBE_STRUCT(AdProviderKeysConfig, (), (adProviderKeys))

@@ -19,6 +19,7 @@ private:
         explicit AbsentUnit(std::string key) : LimitedRetryAdUnit(std::move(key)) {}
 
         AdType Type() const override { return TYPE; }
+        // This network is not in the build, so its units refuse to show; the mediator never asks them to.
         void InstantShowAd() override { throw std::logic_error("Not implemented"); }
         void LoadAd() override {}
         void ShowAd() override {}

@@ -11,6 +11,7 @@ BOOST_DEFINE_ENUM_CLASS(ItemViewMode, SpriteSmall, SpriteBig, SpineBig)
 
 struct RewardData {
     // Throws std::logic_error for a mode that is none of the three.
+    // Throws for a mode that the windows cannot show, which stops the window that asked at that reward.
     ItemViewMode ViewMode() const;
 
     std::string ItemId;  // "coin", "diamond" or an item of the host.
