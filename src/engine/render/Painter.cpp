@@ -11,11 +11,10 @@ namespace {
 
 constexpr float INVISIBLE_ALPHA = 0.5F / 255;
 
-// Bilinear sampling stays smooth up to about two texels to a pixel, and is crispest there. Backgrounds give up a little
-// of that for a quarter of the memory.
-constexpr float MOST_TEXELS_PER_PIXEL = 2.2F;
-constexpr float MOST_TEXELS_PER_BACKGROUND_PIXEL = 1.9F;
-constexpr int SMALLEST_BACKGROUND_AREA = 1'200'000;
+// Bilinear sampling stays smooth up to about two texels to a pixel. Taking the next level a little before that costs
+// no sharpness that shows, since a level is then enlarged by 5 % at most, and keeps a quarter of the memory for
+// pictures that are drawn at about half their size.
+constexpr float MOST_TEXELS_PER_PIXEL = 1.9F;
 
 // Below this share of the target, switching blending off is not worth a draw call.
 constexpr float SMALLEST_OPAQUE_SHARE = 0.125F;
@@ -33,12 +32,10 @@ Affine Stretch(const Rect& from, const Rect& to) {
 }
 
 int LevelFor(const TextureFrame& frame, float magnification, int largestSide) {
-    const bool background = frame.width * frame.height >= SMALLEST_BACKGROUND_AREA;
-    const float most = background ? MOST_TEXELS_PER_BACKGROUND_PIXEL : MOST_TEXELS_PER_PIXEL;
     const float texelsPerPixel = frame.TexelsPerPixel().x / magnification;
     int level = 0;
     while (level + 1 < TextureData::LEVELS &&
-           (texelsPerPixel > most * static_cast<float>(1 << level) ||
+           (texelsPerPixel > MOST_TEXELS_PER_PIXEL * static_cast<float>(1 << level) ||
             Texels::Reduced(std::max(frame.width, frame.height), level) + 2 * Texels::BORDER > largestSide)) {
         ++level;
     }
