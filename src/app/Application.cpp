@@ -15,9 +15,12 @@ namespace {
 
 using engine::Files;
 
+constexpr std::string_view FOLDER = "pimbo-dolls";
+
 engine::EngineOptions EngineOptionsFor(const Options& options) {
     return {
-        .home = options.home.empty() ? Files::DefaultHome() : options.home,
+        .name = std::string(FOLDER),
+        .home = options.home.empty() ? Files::DefaultHome(FOLDER) : options.home,
         .window = {.title = "Pimbo Dolls", .icon = "ui/appIcon", .size = options.size, .headless = options.scripted},
         .now = options.now,
         .seed = options.seed,
@@ -30,7 +33,7 @@ std::int64_t UnixTime() {
 
 std::unique_ptr<server::LocalServer> StartLocalServer(const Options& options) {
     return std::make_unique<server::LocalServer>(server::LocalServer::Options{
-        .documents = Files::Join(engine::Resources::FindFolder(), "server"),
+        .documents = Files::Join(engine::Resources::Folder(), "server"),
         .state = Files::Join(Files::Home(), "server"),
         .clock = UnixTime,
         .requestLog = options.scripted ? Files::Join(Files::Home(), "requests.log") : "",

@@ -96,7 +96,7 @@ void Engine::Open(const EngineOptions& options) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, headless ? "1" : "0");
     if (options.now) Clock::Simulate(*options.now);
     if (options.seed) Random::Seed(*options.seed);
-    Resources::Open();
+    Resources::Open(Resources::FindFolder(options.name));
     Files::Open(options.home);
     Preferences::Open(Files::Join(Files::Home(), PREFERENCES_FILE));
     Http::SetLockStep(headless);

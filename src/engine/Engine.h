@@ -15,6 +15,7 @@ namespace engine {
 class Window;
 
 struct EngineOptions {
+    std::string name;  // The game's folder: in the player's data, and for its content once it is installed.
     std::string home;
     WindowOptions window;         // A headless one also means silence, and downloads that keep step with the frames.
     std::optional<DateTime> now;  // Starts a wall clock that only frames move.

@@ -80,6 +80,7 @@ void PlayingTest::PressBack() {
 
 EngineTest::EngineTest()
     : running(std::make_unique<Engine>(EngineOptions{
+          .name = "pimbo-dolls",
           .home = home.Path(),
           .window = {.size = WindowSize{720, 1280}, .headless = true},
           .now = START,

@@ -51,7 +51,7 @@ std::string URLManager::Local(const std::vector<std::string>& parts) {
 }
 
 std::string URLManager::InStreamingAssets(const std::vector<std::string>& parts) {
-    return CombinePath({engine::Resources::FindFolder(), CombinePath(parts)});
+    return CombinePath({engine::Resources::Folder(), CombinePath(parts)});
 }
 
 std::vector<std::string> URLManager::SplitPath(std::string_view path, engine::EmptyParts options) {

@@ -13,7 +13,8 @@ class ShippedContent final : public AssetSource {
 public:
     void Open(const std::string& contentFolder) {
         Close();
-        folder = (fs::absolute(contentFolder) / "").string();
+        root = fs::absolute(contentFolder).lexically_normal().string();
+        folder = (fs::path(root) / "").string();
         try {
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
                 if (entry.is_regular_file()) {
@@ -30,7 +31,10 @@ public:
     void Close() {
         ClearCache();
         files.clear();
+        root.clear();
     }
+
+    const std::string& Root() const { return root; }
 
     const std::string& Name() const override { return name; }
     const std::vector<std::string>& AllFiles() const override { return files; }
@@ -63,7 +67,8 @@ public:
 
 private:
     std::string name = "content";
-    std::string folder;
+    std::string root;
+    std::string folder;  // With a slash at the end.
     std::vector<std::string> files;
 };
 
@@ -74,10 +79,10 @@ ShippedContent& Content() {
 
 }  // namespace
 
-std::string Resources::FindFolder() {
+std::string Resources::FindFolder(std::string_view name) {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const fs::path& candidate : {programFolder / "content", programFolder.parent_path() / "share/pimbo-dolls"}) {
+    for (const fs::path& candidate : {programFolder / "content", programFolder.parent_path() / "share" / name}) {
         if (fs::is_directory(candidate, error)) {
             return candidate.string();
         }
@@ -87,6 +92,10 @@ std::string Resources::FindFolder() {
 
 void Resources::Open(const std::string& folder) {
     Content().Open(folder);
+}
+
+const std::string& Resources::Folder() {
+    return Content().Root();
 }
 
 void Resources::Close() {

@@ -8,12 +8,13 @@ namespace engine {
 // ("locales/en.json"). The folder is indexed once, on opening; while closed there are no files. Main thread only.
 class Resources {
 public:
-    // The folder "content" beside the running program, or else ../share/pimbo-dolls. Throws DataError if neither
-    // exists.
-    static std::string FindFolder();
+    // The folder "content" beside the running program, or else ../share/NAME. Throws DataError if neither exists.
+    static std::string FindFolder(std::string_view name);
 
     // Throws DataError if the folder cannot be listed.
-    static void Open(const std::string& folder = FindFolder());
+    static void Open(const std::string& folder);
+    // The folder that is open, or the empty text.
+    static const std::string& Folder();
     // Drops the index and the cached assets.
     static void Close();
 

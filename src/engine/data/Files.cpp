@@ -93,9 +93,9 @@ bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability
 
 }  // namespace
 
-std::string Files::DefaultHome() {
+std::string Files::DefaultHome(std::string_view name) {
     const std::string dataHome = Environment("XDG_DATA_HOME");
-    return Join(dataHome.starts_with('/') ? dataHome : Join(Environment("HOME"), ".local/share"), "pimbo-dolls");
+    return Join(dataHome.starts_with('/') ? dataHome : Join(Environment("HOME"), ".local/share"), name);
 }
 
 void Files::Open(const std::string& home) {

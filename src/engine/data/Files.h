@@ -17,8 +17,8 @@ public:
     // Whether a new file must survive a power cut. Waiting for the disk is not worth it for what can be fetched again.
     enum class Durability { Synced, Disposable };
 
-    // $XDG_DATA_HOME/pimbo-dolls, or its usual place under $HOME.
-    static std::string DefaultHome();
+    // $XDG_DATA_HOME/NAME, or its usual place under $HOME.
+    static std::string DefaultHome(std::string_view name);
 
     // Creates the home folder and takes its lock until Close or the end of the process. Throws DataError, worded for
     // the player, if the folder is not writable or another instance of the game holds it.

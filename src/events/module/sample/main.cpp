@@ -87,7 +87,8 @@ private:
 
 int main(int count, char** arguments) try {
     engine::EngineOptions options;
-    options.home = engine::Files::DefaultHome() + "-event-sample";
+    options.name = "pimbo-dolls";
+    options.home = engine::Files::DefaultHome(options.name) + "-event-sample";
     options.window.title = "Event sample";
 
     CLI::App line("Runs the game event module in a small host of its own.");
