@@ -1,6 +1,5 @@
 #include "dressup/windows/NewItemWindow.h"
 
-#include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/records/FeatureItem.h"
 #include "core/records/ItemNames.h"
@@ -11,8 +10,6 @@
 #include "engine/ui/Image.h"
 
 namespace dressup {
-
-using core::Game;
 
 ENGINE_COMPONENT(NewItemWindow);
 
