@@ -25,11 +25,8 @@ public:
         if (!instance) {
             return;
         }
-        if constexpr (std::derived_from<U, Object>) {
-            owner = Owner(instance);
-        } else {
-            owner = Owner(&dynamic_cast<const Object&>(*instance));
-        }
+        // For an Object this is a plain conversion; an interface finds the Object behind it at run time.
+        owner = Owner(&dynamic_cast<const Object&>(*instance));
     }
 
     template <class U>
