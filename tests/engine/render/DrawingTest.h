@@ -40,7 +40,8 @@ inline Picture Quarters(int side) {
 inline std::string PngWithNote(const Picture& picture, const std::string& note) {
     constexpr std::size_t END_OF_HEADER = 33;
     const auto bigEndian = [](std::size_t value) {
-        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
     };
     const std::string chunk = std::string("tEXtsprite") + '\0' + note;
     const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());

@@ -101,7 +101,7 @@ TEST_F(TextTest, TheOutlineSurroundsItAndTheShadowFallsBehindBoth) {
     Draw();
     const PixelRect letter = InkOf(WHITE);
     const PixelRect outline = InkOf(RED);
-    EXPECT_NEAR(letter.y + letter.height / 2, 0, 2);
+    EXPECT_NEAR(letter.y + letter.height / 2.0, 0, 2);
     EXPECT_NEAR(outline.width, letter.width + 10, 2);
     EXPECT_NEAR(InkOf(BLUE).y, outline.y - 8, 1);
 }
