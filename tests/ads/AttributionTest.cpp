@@ -3,6 +3,7 @@
 #include "platform/Services.h"
 #include "platform/desktop/DesktopAttribution.h"
 #include "platform/desktop/DesktopConsentPlatform.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 namespace ads {
@@ -21,7 +22,7 @@ protected:
     }
 
     std::size_t Calls(const std::string& call) const {
-        return engine::Split(engine::Files::Read(home / "device.log").value(), call).size() - 1;
+        return engine::Split(ContentsOf(home / "device.log"), call).size() - 1;
     }
 };
 

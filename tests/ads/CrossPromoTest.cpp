@@ -5,6 +5,7 @@
 #include "engine/data/Files.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
+#include "support/Present.h"
 #include "support/game/CabinetGameTest.h"
 
 namespace ads {
@@ -96,7 +97,7 @@ TEST_F(CrossPromoTest, ALatePictureDoesNotLandOnAnotherOffer) {
     Play("scroll-to tile0/body\nwait 0.2\nexpect tile0/loadingPicture");
 
     Server().Override().Answer("/promo/late-tile.png",
-                               engine::Files::Read(server::ShippedDocuments() / "promo/rocket-tile.png").value());
+                               ContentsOf(server::ShippedDocuments() / "promo/rocket-tile.png"));
     tile->Prepare(OfferOf("late"));
     tile->Prepare(OfferOf("missing"));
     Play(R"(wait 0.2

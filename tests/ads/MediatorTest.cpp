@@ -1,6 +1,7 @@
 #include "ads/creative/FullscreenCreativeView.h"
 #include "ads/crosspromo/AppsCrossPromoConfig.h"
 #include "ads/mediation/AdMediatorInteraction.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 namespace ads {
@@ -75,7 +76,7 @@ TEST_F(MediatorTest, APlacementThatDoesNotNameTheCreativeStillFallsBackOnIt) {
             expect-gone FullscreenCreativeView
             expect-requests /controller/AdShow 1)");
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
-    EXPECT_EQ(engine::Files::Read(home / "device.log").value().find(R"("format":"rewarded")"), std::string::npos);
+    EXPECT_EQ(ContentsOf(home / "device.log").find(R"("format":"rewarded")"), std::string::npos);
 }
 
 TEST_F(MediatorTest, AnOfferCannotNameALocalFileOrOpenAnythingButTheWeb) {
@@ -84,12 +85,12 @@ TEST_F(MediatorTest, AnOfferCannotNameALocalFileOrOpenAnythingButTheWeb) {
     StartWithoutFill();
     ASSERT_TRUE(Request());
     Play("until FullscreenCreativeView\nwait 1\nexpect loadingCircle\ntap FullscreenCreativeView/tapArea\nwait 0.2");
-    EXPECT_THAT(engine::Files::Read(home / "device.log").value(), testing::Not(testing::HasSubstr("link.open")));
+    EXPECT_THAT(ContentsOf(home / "device.log"), testing::Not(testing::HasSubstr("link.open")));
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
 }
 
 TEST_F(MediatorTest, APictureAddressCannotNameTheSave) {
-    Server().Override().Answer("/save.json", engine::Files::Read(PromoPath("rocket")).value());
+    Server().Override().Answer("/save.json", ContentsOf(PromoPath("rocket")));
     ServeCreative(R"("ImagePath":")" + Server().BaseUrl() + R"(/save.json")");
     StartWithoutFill();
     ASSERT_TRUE(Request());

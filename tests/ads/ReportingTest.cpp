@@ -4,6 +4,7 @@
 #include "engine/data/Strings.h"
 #include "platform/ISystemInfo.h"
 #include "platform/Services.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 namespace ads {
@@ -16,7 +17,7 @@ protected:
         RunSeconds(0.2);
         constexpr std::string_view PREFIX = "/controller/";
         std::vector<std::string> received;
-        const std::string log = engine::Files::Read(home / "requests.log").value();
+        const std::string log = ContentsOf(home / "requests.log");
         for (const std::string& line : engine::Split(log, '\n', engine::EmptyParts::Drop)) {
             const auto request = engine::Json::Parse(line);
             if (const std::string path = request["path"].AsString(); path.starts_with(PREFIX)) {

@@ -6,6 +6,7 @@
 #include "engine/data/Strings.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 // Checks on all of the game's content, so that no mistake waits for a player to open the right window.
@@ -20,7 +21,7 @@ std::map<std::string, std::string> Sources(const std::string& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(project / folder)) {
         const std::string extension = entry.path().extension();
         if (extension == ".cpp" || extension == ".h" || extension == ".json") {
-            sources[entry.path().lexically_relative(project)] = engine::Files::Read(entry.path()).value();
+            sources[entry.path().lexically_relative(project)] = ContentsOf(entry.path());
         }
     }
     return sources;

@@ -6,6 +6,7 @@
 #include "events/bridge/GameEventApiBridge.h"
 #include "events/module/GetSpineAnimationResponse.h"
 #include "events/module/config/ConfigTaskData.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 namespace {
@@ -26,10 +27,10 @@ TEST_F(GameEventApiBridgeTest, RulesSkipUnknownTasksAndRefuseRepeatedOnes) {
 TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
     Start();
     events::GameEventApiBridge& bridge = *Game().gameEventApiBridge;
-    EXPECT_TRUE(bridge.GetSpineAnimationForItem("ef_fairydust").value().dataAsset);
+    EXPECT_TRUE(Present(bridge.GetSpineAnimationForItem("ef_fairydust"), "ef_fairydust").dataAsset);
     AllowError("unheardof");
-    EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef_unheardof").value().dataAsset);
-    EXPECT_FALSE(bridge.GetSpineAnimationForItem("ef").value().dataAsset);
+    EXPECT_FALSE(Present(bridge.GetSpineAnimationForItem("ef_unheardof"), "ef_unheardof").dataAsset);
+    EXPECT_FALSE(Present(bridge.GetSpineAnimationForItem("ef"), "ef").dataAsset);
     EXPECT_FALSE(bridge.GetSpineAnimationForItem("15_011"));
 }
 

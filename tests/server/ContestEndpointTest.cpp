@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "server/contest/Digest.h"
+#include "support/Present.h"
 #include "support/TempFolder.h"
 
 namespace server {
@@ -32,7 +33,7 @@ protected:
         Request request{.method = "POST", .path = "/pimbo-dolls/contest/script2.php"};
         form.merge(Form{{"request_type", std::to_string(type)}, {"user_id", "me"}});
         for (const auto& [name, value] : form) request.fields[name].content = value;
-        return *contest->Handle(request);
+        return Present(contest->Handle(request), request.path);
     }
 
     Response Upload(Form form = {}) {
@@ -49,7 +50,7 @@ protected:
     fs::path root = folder.Path();
     std::int64_t now = MONDAY;
     Site site{root / "server", root / "state", "http://here", [this] { return now; }};
-    std::optional<ContestEndpoint> contest{site};
+    std::unique_ptr<ContestEndpoint> contest = std::make_unique<ContestEndpoint>(site);
     std::string png = "\x89PNG\r\n\x1a\n" + std::string(200, '\xC8');
 };
 
@@ -65,9 +66,10 @@ TEST_F(ContestEndpointTest, WeeksAndPhasesFollowTheClock) {
 TEST_F(ContestEndpointTest, KeepsADollAcrossRestartsUntilSheHasPlaced) {
     const std::string path = "/pimbo-dolls/contest/pictures/" + Md5(png) + ".png";
     EXPECT_EQ(Upload({{"effect_key", "stars"}}).body, "saved_image=http://here" + path);
-    contest.emplace(site);
+    contest.reset();
+    contest = std::make_unique<ContestEndpoint>(site);
     EXPECT_THAT(Post(1).body, HasSubstr("my-picture-url=http://here" + path + "|my-effect-key=stars"));
-    EXPECT_EQ(contest->Handle({.method = "GET", .path = path})->body, png);
+    EXPECT_EQ(Present(contest->Handle({.method = "GET", .path = path}), path).body, png);
     EXPECT_FALSE(contest->Handle({.method = "GET", .path = "/pimbo-dolls/contest/pictures/../ledger.json"}));
 
     now += WEEK;

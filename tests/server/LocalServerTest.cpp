@@ -22,9 +22,9 @@ protected:
         std::ofstream(folder / "documents/updates.json") << "{{base}} {{now}}";
         std::ofstream(folder / "documents/broken.json") << "{{now+}}";
         std::ofstream(folder / "documents/bundles/hats") << "PK\0{{base}}"s;
-        server.emplace(LocalServer::Options{.documents = folder / "documents",
-                                            .clock = [this] { return now.load(); },
-                                            .requestLog = folder / "requests.log"});
+        server = std::make_unique<LocalServer>(LocalServer::Options{.documents = folder / "documents",
+                                                                    .clock = [this] { return now.load(); },
+                                                                    .requestLog = folder / "requests.log"});
         base = server->BaseUrl();
     }
 
@@ -46,7 +46,7 @@ protected:
 
     const fs::path folder = fs::temp_directory_path() / ("pimbo-server-test-" + std::to_string(getpid()));
     std::atomic<std::int64_t> now = 0;
-    std::optional<LocalServer> server;
+    std::unique_ptr<LocalServer> server;
     std::string base;
 };
 
@@ -95,6 +95,7 @@ TEST_F(LocalServerTest, StalledRequestsHoldUpNeitherOthersNorTheStop) {
     constexpr int STALLED = 20;
     server->Override().Stall("/bundles/hats");
     std::vector<std::future<int>> statuses;
+    statuses.reserve(STALLED);
     for (int i = 0; i < STALLED; ++i) {
         statuses.push_back(std::async(std::launch::async, [this] { return StatusOf("/bundles/hats"); }));
     }
@@ -108,8 +109,9 @@ TEST_F(LocalServerTest, StalledRequestsHoldUpNeitherOthersNorTheStop) {
 
 TEST_F(LocalServerTest, HandsOverAndLogsAForm) {
     server->Override().Answer("/contest", [](const Request& request) {
-        return Response{.body = request.query.at("week") + request.headers.at("x-key") + request.Field("name").value() +
-                                request.fields.at("picture").fileName + request.Field("picture").value()};
+        return Response{.body = request.query.at("week") + request.headers.at("x-key") +
+                                request.Field("name").value_or("?") + request.fields.at("picture").fileName +
+                                request.Field("picture").value_or("?")};
     });
     const httplib::MultipartFormDataItems form{{"name", "Mia"}, {"picture", "\0\xFF"s, "doll.png", "image/png"}};
     const auto result = httplib::Client(base).Post("/contest?week=9", {{"X-Key", "k"}}, form);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "engine/data/Files.h"
+#include "support/Present.h"
 #include "support/TempFolder.h"
 
 // The bytes of a bundle that holds these files, by path. They are stored uncompressed, so a test can find them in it.
@@ -19,5 +19,5 @@ inline std::string ZipOf(const std::map<std::string, std::string>& files) {
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     zip_close(archive);
-    return engine::Files::Read(path).value();
+    return ContentsOf(path);
 }

@@ -8,6 +8,7 @@
 #include "core/records/ContestData.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Random.h"
+#include "support/Present.h"
 
 namespace contests {
 namespace {
@@ -21,7 +22,7 @@ StatusAnswer Status(const std::string& text) {
 
 std::vector<int> PlacesOf(const StatusAnswer& answer) {
     std::vector<int> places;
-    for (const Contestant& winner : answer.winners.value()) places.push_back(winner.place);
+    for (const Contestant& winner : Present(answer.winners, "The winners")) places.push_back(winner.place);
     return places;
 }
 
@@ -79,7 +80,7 @@ TEST(ContestRules, PairsLeaveThePlayerOutAndFavourEffects) {
     EXPECT_FALSE(DrawPair(dolls, 2, "me", 2));
     engine::Random::Seed(1);
     std::map<std::string, int> first;
-    for (int draw = 0; draw < 900; ++draw) ++first[DrawPair(dolls, 3, "me", 2)->first.hardwareId];
+    for (int draw = 0; draw < 900; ++draw) ++first[Present(DrawPair(dolls, 3, "me", 2), "A pair").first.hardwareId];
     EXPECT_EQ(first.size(), 2U);
     EXPECT_NEAR(first["magic"], 600, 50);
 }

@@ -2,6 +2,7 @@
 #include "core/records/DollData.h"
 #include "core/save/DollPreviews.h"
 #include "core/save/SaveFile.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 #include <atomic>
@@ -14,7 +15,7 @@ using engine::Files;
 class SaveTest : public StartedGameTest {
 protected:
     static void WriteSave(std::string_view text) { Files::Replace(InData("save.json"), text); }
-    static SaveData Stored() { return SaveFile(InData("save.json")).Read().value(); }
+    static SaveData Stored() { return Present(SaveFile(InData("save.json")).Read(), "The save"); }
     static void WritePreview(int id, int side) { DollPreviews::Write(id, engine::Picture(side, side).EncodePng()); }
 };
 

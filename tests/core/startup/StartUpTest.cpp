@@ -11,6 +11,7 @@
 #include "platform/IConsentPlatform.h"
 #include "platform/Services.h"
 #include "progression/tags/ItemTagsManager.h"
+#include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
 namespace {
@@ -27,8 +28,7 @@ protected:
     }
 
     void CacheRainbowParty(int version) {
-        const auto bytes = Files::Read((server::ShippedDocuments() / "bundles/rainbowparty").string());
-        Files::Replace(InData("bundles/rainbowparty"), bytes.value());
+        Files::Replace(InData("bundles/rainbowparty"), ContentsOf(server::ShippedDocuments() / "bundles/rainbowparty"));
         Preferences::SetInt("rainbowparty_version", version);
     }
 

@@ -6,6 +6,7 @@
 #include "core/utility/Time.h"
 #include "core/utility/WeightedRandomList.h"
 #include "engine/data/Record.h"
+#include "support/Present.h"
 #include "support/SceneTest.h"
 
 namespace core {
@@ -41,14 +42,14 @@ TEST_F(UtilityTest, DrawsFollowTheWeights) {
     int heavyPicks = 0;
     int heavyFirst = 0;
     for (int draw = 0; draw < 2000; ++draw) {
-        heavyPicks += lots.GetRandom()->name == 'a' ? 1 : 0;
+        heavyPicks += Present(lots.GetRandom(), "A lot").name == 'a' ? 1 : 0;
         const std::string order = Names(lots.GetShuffledList());
         ASSERT_THAT(order, testing::AnyOf("abn", "ban"));
         heavyFirst += order == "abn" ? 1 : 0;
     }
     EXPECT_NEAR(heavyPicks, 1500, 80);
     EXPECT_NEAR(heavyFirst, 1500, 80);
-    EXPECT_EQ(lots.GetRandom([](const Lot& lot) { return lot.weight == 0; })->name, 'n');
+    EXPECT_EQ(Present(lots.GetRandom([](const Lot& lot) { return lot.weight == 0; }), "A lot").name, 'n');
     EXPECT_FALSE(lots.GetRandom([](const Lot& lot) { return lot.weight > 5; }));
 }
 

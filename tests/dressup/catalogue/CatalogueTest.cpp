@@ -8,6 +8,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
+#include "support/Present.h"
 #include "support/ZipOf.h"
 #include "support/game/EditorTest.h"
 
@@ -120,7 +121,7 @@ TEST_F(CatalogueTest, APackageBeingMadeListsItsFilesAndShowsInTheEditor) {
     engine::Files::Replace(maker.ContentFolder() + "/sketch.jpg", "");
     maker.FillWithData(core::FeatureItemColoring::Own);
     maker.GenerateMiniatures();
-    EXPECT_THAT(maker.GetAssetNames().value(),
+    EXPECT_THAT(Present(maker.GetAssetNames(), "The asset names"),
                 testing::UnorderedElementsAre("Assets/BundledAssets/draft/09_015.png",
                                               "Assets/BundledAssets/draft/09_015_mini.png"));
 

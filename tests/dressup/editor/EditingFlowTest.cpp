@@ -5,6 +5,7 @@
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/editor/DollCare.h"
 #include "engine/data/Files.h"
+#include "support/Present.h"
 #include "support/game/EditorTest.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(EditingFlowTest, DoneWritesASquarePreviewOfTheNewLook) {
     Editor().SetSelectedElementColor("09", 0, {0, 1, 0, 1});
     Play("tap doneButton\nuntil CabinetInterface");
 
-    const auto preview = engine::Picture::Decode(*engine::Files::Read(core::DollPreviews::PathOf(0)));
+    const auto preview = engine::Picture::Decode(ContentsOf(core::DollPreviews::PathOf(0)));
     EXPECT_EQ(preview.Area(), (engine::PixelRect{0, 0, 512, 512}));
     EXPECT_GT(std::ranges::count(preview.Pixels(), engine::Pixel{0, 255, 0, 255}), 500);
 }

@@ -1,6 +1,7 @@
 #include "engine/assets/BundleCache.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Strings.h"
+#include "support/Present.h"
 #include "support/SceneTest.h"
 #include "support/ZipOf.h"
 
@@ -48,7 +49,7 @@ TEST_F(Assets, ABundleFindsThemByAnyTailInAnyCase) {
     EXPECT_FALSE(bundle->Find("bow", PICTURE_ASSET));
     EXPECT_FALSE(bundle->Find("hat", SOUND_ASSET));
     EXPECT_EQ(bundle->Read("art/tabs/Btn_Bow.png"), "");
-    EXPECT_EQ(bundle->ReadJson(*bundle->Find("effectinfo", DOCUMENT_ASSET)).AsInt(), 7);
+    EXPECT_EQ(bundle->ReadJson(Present(bundle->Find("effectinfo", DOCUMENT_ASSET), "effectinfo")).AsInt(), 7);
     EXPECT_THAT(bundle->AssetNames(PICTURE_ASSET), ElementsAre("a/Hat", "hat", "tabs/Btn_Bow"));
 }
 

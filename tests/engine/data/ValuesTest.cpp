@@ -7,6 +7,7 @@
 #include "engine/data/Random.h"
 #include "engine/data/Strings.h"
 #include "engine/data/Substitute.h"
+#include "support/Present.h"
 
 namespace engine {
 namespace {
@@ -48,7 +49,7 @@ TEST(Strings, CountCharactersNotBytes) {
 
 TEST(Color, SurvivesHtmlAndHsv) {
     for (const std::string hex : {"FF8800", "12C0A5", "7F10FE", "E01040", "808080", "000000"}) {
-        EXPECT_EQ(Color::FromHsv(Color::ParseHtml("#" + hex)->ToHsv()).ToHexRgb(), hex);
+        EXPECT_EQ(Color::FromHsv(Present(Color::ParseHtml("#" + hex), hex).ToHsv()).ToHexRgb(), hex);
     }
     EXPECT_EQ(Color::FromHsv({1.0F / 3, 1, 1}).ToHexRgb(), "00FF00");
     for (const char* text : {"", "#", "#12345", "#GG0000", "FF8800"}) {

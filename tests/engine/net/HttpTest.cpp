@@ -7,6 +7,7 @@
 
 #include "engine/async/Time.h"
 #include "engine/net/Url.h"
+#include "support/Present.h"
 #include "support/SceneTest.h"
 
 namespace engine {
@@ -186,8 +187,9 @@ TEST(Url, IsNormalisedSoThatItsPathStaysInside) {
     for (const char* text : {"", "/a/b", "example.test/a", "http://", "http://a b/", "http://a/\nb"}) {
         EXPECT_FALSE(Url::Parse(text)) << text;
     }
-    EXPECT_EQ(Url::Parse("http://a/b/c")->Resolve("../d.json?x")->Path(), "/d.json");
-    EXPECT_FALSE(Url::Parse("http://127.0.0.1.example.test/")->IsLoopback());
+    const Url resolved = Present(Present(Url::Parse("http://a/b/c"), "The base").Resolve("../d.json?x"), "The result");
+    EXPECT_EQ(resolved.Path(), "/d.json");
+    EXPECT_FALSE(Present(Url::Parse("http://127.0.0.1.example.test/"), "The address").IsLoopback());
     EXPECT_EQ(Url::Unescape(Url::Escape("a&b/я +")), "a&b/я +");
 }
 

@@ -2,6 +2,7 @@
 #include "engine/data/Record.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/SpriteAtlas.h"
+#include "support/Present.h"
 #include "support/SceneTest.h"
 #include "support/ZipOf.h"
 
@@ -109,9 +110,10 @@ TEST_F(SpriteTest, ADamagedFileIsNotReadUntilNeededAndReportedOnce) {
 }
 
 TEST_F(SpriteTest, AnAtlasHoldsWhatItListsOrElseEverything) {
-    EXPECT_EQ(SpriteAtlas::Load(*bundle, "all")->Sprites().size(), 2);
-    EXPECT_TRUE(SpriteAtlas::Load(*bundle, "hats")->GetSprite("hat"));
-    EXPECT_FALSE(SpriteAtlas::Load(*bundle, "hats")->GetSprite("torn"));
+    EXPECT_EQ(Present(SpriteAtlas::Load(*bundle, "all"), "all").Sprites().size(), 2);
+    const SpriteAtlas hats = Present(SpriteAtlas::Load(*bundle, "hats"), "hats");
+    EXPECT_TRUE(hats.GetSprite("hat"));
+    EXPECT_FALSE(hats.GetSprite("torn"));
     EXPECT_FALSE(SpriteAtlas::Load(*bundle, "none"));
     EXPECT_THROW(SpriteAtlas::Load(*bundle, "wrong"), DataError);
 }
