@@ -19,7 +19,8 @@ namespace {
 class DesktopWindowTest : public PlayingTest {
 protected:
     void SetUp() override {
-        if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "Needs a process of its own, as ctest gives it.";
+        // Video stays started until the process ends, so an earlier test would have chosen its driver.
+        ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U) << "This test needs a process of its own, as ctest gives it.";
         // The server ends by itself when its last client, this process, has gone.
         FILE* server = popen("Xvfb -displayfd 1 -screen 0 800x800x24 -terminate 2>/dev/null &", "r");
         int display = -1;

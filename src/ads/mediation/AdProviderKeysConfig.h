@@ -28,7 +28,9 @@ struct AdProviderKeysConfig {
     std::vector<AdProviderKey> adProviderKeys;
 
     // Writing keys into the networks' own files is left to their tools, so this always refuses; nothing calls it.
-    static void SetProvidersKeysInProviderConfigurationFiles() { throw std::logic_error("Not implemented"); }
+    static void SetProvidersKeysInProviderConfigurationFiles() {
+        throw std::logic_error("The networks' own tools write their keys");
+    }
 };
 BOOST_DESCRIBE_STRUCT(AdProviderKeysConfig, (), (adProviderKeys))
 

@@ -20,7 +20,7 @@ private:
 
         AdType Type() const override { return TYPE; }
         // This network is not in the build, so its units refuse to show; the mediator never asks them to.
-        void InstantShowAd() override { throw std::logic_error("Not implemented"); }
+        void InstantShowAd() override { throw std::logic_error("This network is not in the build"); }
         void LoadAd() override {}
         void ShowAd() override {}
     };

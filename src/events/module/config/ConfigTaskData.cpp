@@ -11,7 +11,7 @@ ItemViewMode RewardData::ViewMode() const {
     if (Mode == "sprite_small") return ItemViewMode::SpriteSmall;
     if (Mode == "sprite_big") return ItemViewMode::SpriteBig;
     if (Mode == "spine_big") return ItemViewMode::SpineBig;
-    throw std::logic_error("This reward mode is not implemented: " + Mode);
+    throw std::logic_error("No reward is shown in the mode " + Mode);
 }
 
 std::vector<RewardData> RewardsWithMode(const std::vector<RewardData>& rewards, ItemViewMode mode) {
