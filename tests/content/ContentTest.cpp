@@ -1,9 +1,12 @@
+#include "core/configuration/GameConfiguration.h"
 #include "core/localization/LanguagesData.h"
+#include "core/records/ItemNames.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "support/Present.h"
@@ -86,6 +89,45 @@ void InstantiateLayouts(engine::AssetSource& source, engine::Ref<engine::Node> p
     }
 }
 
+// How an item's picture fares on its tile in the strip, where it is fitted into the tile's inner area over a white
+// ground. Both count pixels as shares of the tile: the cover what is nearly opaque, the ink what differs clearly
+// from white.
+struct TileShare {
+    float cover = 0;
+    float ink = 0;
+};
+
+TileShare OnTile(const engine::Picture& picture) {
+    constexpr float TILE_WIDTH = 118;
+    constexpr float TILE_HEIGHT = 124;
+    constexpr int OPAQUE = 128;
+    constexpr float INK = 64;
+    int opaque = 0;
+    int ink = 0;
+    for (const engine::Pixel& pixel : picture.Pixels()) {
+        opaque += pixel.a >= OPAQUE ? 1 : 0;
+        const float lightest = std::min({pixel.r, pixel.g, pixel.b});
+        ink += static_cast<float>(pixel.a) / 255 * (255 - lightest) >= INK ? 1 : 0;
+    }
+    const float scale =
+        std::min(TILE_WIDTH / static_cast<float>(picture.Width()), TILE_HEIGHT / static_cast<float>(picture.Height()));
+    const float tile = TILE_WIDTH * TILE_HEIGHT / (scale * scale);
+    return {static_cast<float>(opaque) / tile, static_cast<float>(ink) / tile};
+}
+
+// The strip shows an item's miniature, or its whole picture where it needs none; an item with variations shows each.
+std::vector<std::string> StripPicturesOf(const core::FeatureItem& item) {
+    std::vector<std::string> names;
+    for (const std::string& variation : item.variations) names.push_back(core::WithVariation(item.name, variation));
+    if (names.empty()) names.push_back(item.name);
+    for (std::string& name : names) {
+        const std::string miniature = "art/Mini/" + core::MiniatureName(name) + ".png";
+        const std::string folder = item.category == "bg" ? "art/Backgrounds/" : "art/Elements/";
+        name = Resources::Exists(miniature) ? miniature : folder + name + ".png";
+    }
+    return names;
+}
+
 using ContentTest = StartedGameTest;
 
 // A missing sprite, font or template throws, and a missing sound or node logs an error.
@@ -106,6 +148,23 @@ TEST_F(ContentTest, EveryLayoutCanBeInstantiated) {
     for (const auto& text : engine::Scene::FindAll<engine::Text>()) {
         EXPECT_EQ(text->MissingCharacters(), "") << text->GetNode().Path();
     }
+}
+
+// A miniature that is a sliver across its tile, or pale on its white ground, reads as an empty tile.
+TEST_F(ContentTest, EveryMiniatureFillsItsTileAndStandsOutFromIt) {
+    constexpr float LEAST_COVER = 0.05F;
+    constexpr float LEAST_INK = 0.05F;
+    Start();
+    int count = 0;
+    for (const auto& item : core::Configuration().featureItemList.items) {
+        for (const std::string& file : StripPicturesOf(*item)) {
+            const TileShare share = OnTile(engine::Picture::Decode(Resources::Read(file), file));
+            EXPECT_GE(share.cover, LEAST_COVER) << file << " covers " << share.cover << " of its tile";
+            EXPECT_GE(share.ink, LEAST_INK) << file << " differs from its tile's ground in " << share.ink;
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST_F(ContentTest, EveryKeyAndSpriteThatCodeOrContentNamesExists) {

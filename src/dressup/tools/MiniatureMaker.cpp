@@ -2,6 +2,7 @@
 
 #include "core/logging/DebugLog.h"
 #include "core/records/ItemNames.h"
+#include "dressup/tools/MiniatureFinish.h"
 #include "engine/data/Files.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -51,6 +52,22 @@ engine::Picture Shrunk(const engine::Picture& picture, float size) {
     return picture.Resampled(side(picture.Width()), side(picture.Height()));
 }
 
+// A part much smaller than the miniature keeps a margin around it, so that its tile does not blow it up into a blur.
+// The outline stays within the size, so a pale miniature is shrunk a little further.
+engine::Picture Finished(const engine::Picture& photograph, float size) {
+    constexpr int OUTLINE_WIDTH = 3;
+    const engine::PixelRect part = ShownPart(photograph);
+    const int least = static_cast<int>(size) / 2;
+    const int width = std::max(part.width, least);
+    const int height = std::max(part.height, least);
+    const engine::Picture shown =
+        photograph.Cropped({part.x - (width - part.width) / 2, part.y - (height - part.height) / 2, width, height});
+    if (!IsPale(shown)) {
+        return Shrunk(shown, size);
+    }
+    return Outlined(Shrunk(shown, size - 2 * OUTLINE_WIDTH), OUTLINE_WIDTH);
+}
+
 }  // namespace
 
 void MiniatureMaker::GenerateMiniatures(const core::FeatureItemList& list, const std::string& dirName) const {
@@ -91,7 +108,7 @@ void MiniatureMaker::CreateMiniature(const Sprite& picture, float miniatureSize,
     if (std::max(size.x, size.y) < miniatureSize && color == engine::Color() && group.ChildCount() == 0) {
         DebugLog::Log(picture.Name() + " is too small, doesn't need a miniature");
     } else {
-        const engine::Picture miniature = Shrunk(Photograph(group, bounds), miniatureSize);
+        const engine::Picture miniature = Finished(Photograph(group, bounds), miniatureSize);
         engine::Files::Replace(engine::Files::Join(dirName, core::MiniatureName(fileName) + ".png"),
                                jpg ? miniature.EncodeJpeg() : miniature.EncodePng(),
                                engine::Files::Durability::Disposable);

@@ -24,7 +24,8 @@ public:
     // One file for each variation, or else one for the item.
     void GenerateMiniatures(const core::FeatureItemList& list, const std::string& dirName) const;
 
-    // Writes dirName/fileName_mini.png, no longer than the size on either side. A picture that is small, untinted and
+    // Writes dirName/fileName_mini.png, no longer than the size on either side: one of a pair that lies apart, and a
+    // pale drawing with an outline (MiniatureFinish.h). A picture that is small, untinted and
     // alone needs none.
     void CreateMiniature(const engine::Sprite& picture, float miniatureSize, const std::string& dirName,
                          const std::string& fileName, engine::Color color,

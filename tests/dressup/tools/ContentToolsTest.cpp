@@ -39,17 +39,29 @@ using MiniatureTest = EngineTest;
 TEST_F(MiniatureTest, APictureIsTintedAndShrunkOnlyWhereItNeedsIt) {
     const MiniatureMaker maker(engine::Template::Load("tools/MiniatureRenderCamera").Instantiate<engine::Camera>(), {});
     const auto make = [&maker](int width, int height, engine::Color tint) {
-        const engine::Sprite white(engine::Texture(engine::Picture(width, height, {255, 255, 255, 255})));
-        maker.CreateMiniature(white, 120, engine::Files::Home(), "x", tint, {}, false);
+        const engine::Sprite pink(engine::Texture(engine::Picture(width, height, {255, 120, 170, 255})));
+        maker.CreateMiniature(pink, 120, engine::Files::Home(), "x", tint, {}, false);
         const auto bytes = engine::Files::Read(engine::Files::Home() + "/x_mini.png");
         return bytes ? engine::Picture::Decode(*bytes) : engine::Picture();
     };
     EXPECT_TRUE(make(80, 60, {}).IsEmpty());
-    const engine::Picture tinted = make(80, 60, {1, 0, 0, 1});
+    const engine::Picture tinted = make(80, 60, {0, 1, 1, 1});
     ASSERT_EQ(tinted.Area(), (engine::PixelRect{0, 0, 80, 60}));
-    EXPECT_EQ(tinted.At(40, 30), (engine::Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(tinted.At(40, 30), (engine::Pixel{0, 120, 170, 255}));
     EXPECT_EQ(make(300, 150, {}).Area(), (engine::PixelRect{0, 0, 120, 60}));
-    EXPECT_EQ(make(600, 2, {}).Area(), (engine::PixelRect{0, 0, 120, 1}));
+    // A sliver keeps a margin, so that its tile does not blow it up.
+    EXPECT_EQ(make(600, 2, {}).Area(), (engine::PixelRect{0, 0, 120, 12}));
+}
+
+TEST_F(MiniatureTest, APaleItemIsOutlinedWithinTheSize) {
+    const MiniatureMaker maker(engine::Template::Load("tools/MiniatureRenderCamera").Instantiate<engine::Camera>(), {});
+    const engine::Sprite white(engine::Texture(engine::Picture(300, 150, {255, 255, 255, 255})));
+    maker.CreateMiniature(white, 120, engine::Files::Home(), "x", {1, 1, 1, 0.99F}, {}, false);
+    const auto miniature = engine::Picture::Decode(engine::Files::Read(engine::Files::Home() + "/x_mini.png").value());
+    ASSERT_EQ(miniature.Area(), (engine::PixelRect{0, 0, 120, 63}));
+    EXPECT_GT(miniature.At(1, 31).a, 250);
+    EXPECT_LT(miniature.At(1, 31).g, 200);
+    EXPECT_GT(miniature.At(60, 31).g, 250);
 }
 
 }  // namespace
