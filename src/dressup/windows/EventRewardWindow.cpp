@@ -2,6 +2,7 @@
 
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
+#include "dressup/catalogue/ItemPicture.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "engine/render/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@ void EventRewardWindow::OnBind() {
     iconGift = Require<engine::Image>("iconGift");
     previewImage = Require<engine::Image>("previewImage");
     spineParent = Require("spineParent");
+    effectIcon = Require<engine::Image>("effectIcon");
 }
 
 void EventRewardWindow::_init() {
@@ -57,6 +59,7 @@ void EventRewardWindow::SetInfo(const SpineEventRewardInWindowInfo& info) {
     _itemId = info.ItemId;
     previewImage->SetActive(false);
     spineParent->SetActive(true);
+    effectIcon->SetSprite(SmallPictureOf(info.ItemId));
     _spawnedSpine = engine::SkeletonAnimation::Create(info.Animation, spineParent);
     _spawnedSpine->SetMaterial(core::Game().spineUIMaterial);
     _spawnedSpine->Play(info.AnimationName, true);
@@ -73,6 +76,7 @@ void EventRewardWindow::Hide() {
 
 void EventRewardWindow::ClearPrize() {
     previewImage->SetSprite({});
+    effectIcon->SetSprite({});
     if (_spawnedSpine) {
         _spawnedSpine->GetNode().Destroy();
     }

@@ -13,7 +13,8 @@ class SkeletonAnimation;
 
 namespace dressup {
 
-// Presents the items that the player has newly won, one after the other. Closing it marks the item as viewed.
+// Presents the items that the player has newly won, one after the other. Closing it marks the item as viewed. An
+// effect plays around its own icon, since its animation leaves the middle clear for a doll.
 class EventRewardWindow final : public core::BaseWindow, public core::ISettableConfiguration {
 public:
     using BaseWindow::Show;
@@ -33,6 +34,7 @@ private:
     engine::Ref<engine::Image> iconGift;
     engine::Ref<engine::Image> previewImage;
     engine::Ref<engine::Node> spineParent;
+    engine::Ref<engine::Image> effectIcon;  // Within spineParent, beneath the animation.
     std::string _itemId;
     engine::Ref<engine::SkeletonAnimation> _spawnedSpine;
     EventRewardQueue _queue;
