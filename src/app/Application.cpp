@@ -15,12 +15,10 @@ namespace {
 
 using engine::Files;
 
-constexpr std::string_view FOLDER = "pimbo-dolls";
-
 engine::EngineOptions EngineOptionsFor(const Options& options) {
     return {
-        .name = std::string(FOLDER),
-        .home = options.home.empty() ? Files::DefaultHome(FOLDER) : options.home,
+        .name = std::string(GAME_FOLDER),
+        .home = options.home.empty() ? Files::DefaultHome(GAME_FOLDER) : options.home,
         .window = {.title = "Pimbo Dolls", .icon = "ui/appIcon", .size = options.size, .headless = options.scripted},
         .now = options.now,
         .seed = options.seed,

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/Assembly.h"
 #include "engine/Engine.h"
@@ -13,6 +14,9 @@ class LocalServer;
 }
 
 namespace app {
+
+// The name of the home folder and of the installed content's folder.
+inline constexpr std::string_view GAME_FOLDER = "pimbo-dolls";
 
 struct Options {
     std::string home;    // The player's usual folder when empty.

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/data/Files.h"
 #include "engine/net/Url.h"
 
 namespace app {
@@ -47,6 +48,8 @@ CommandLine CommandLine::ForGame(int count, const char* const* arguments) {
     CommandLine line;
     CLI::App parser("Pimbo Dolls: dress up dolls and keep them in your cabinet.", "pimbo-dolls");
     AddSharedOptions(parser, line.options);
+    // Shown only: left empty, the option keeps photos in the Pictures folder rather than in the home.
+    parser.get_option("--home")->default_str(engine::Files::DefaultHome(GAME_FOLDER));
     line.exitCode = Parse(parser, count, arguments);
     return line;
 }

@@ -2,10 +2,22 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace server {
 
 std::filesystem::path ShippedDocuments() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content" / "server";
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
+    // The same places, in the same order, as the game looks for its content.
+    const fs::path beside = programFolder / "content";
+    const fs::path installed = (programFolder.parent_path() / "share" / "games" / "pimbo-dolls").lexically_normal();
+    for (const fs::path& candidate : {beside, installed}) {
+        if (fs::is_directory(candidate, error)) return candidate / "server";
+    }
+    throw std::runtime_error(fmt::format("the game's content is missing: it is neither in {} nor in {}",
+                                         beside.string(), installed.string()));
 }
 
 LocalServer::LocalServer(const Options& options)

@@ -15,7 +15,8 @@
 
 namespace server {
 
-// The folder content/server beside the running program.
+// The folder server/ of the game's content: beside the running program as built, or in ../share/games/pimbo-dolls
+// as installed. Throws std::runtime_error, naming both places, if the content is in neither.
 std::filesystem::path ShippedDocuments();
 
 // Stands in for the game's servers: real HTTP on loopback, answered on threads of its own from construction to

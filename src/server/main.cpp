@@ -9,8 +9,9 @@
 namespace {
 
 std::filesystem::path DefaultHome() {
+    // As the game has it: a relative XDG_DATA_HOME counts as none.
     const char* data = std::getenv("XDG_DATA_HOME");
-    if (data && *data) return std::filesystem::path(data) / "pimbo-dolls";
+    if (data && *data == '/') return std::filesystem::path(data) / "pimbo-dolls";
     const char* user = std::getenv("HOME");
     return std::filesystem::path(user ? user : ".") / ".local/share/pimbo-dolls";
 }

@@ -1,16 +1,20 @@
-"""Starts the real game as a player does, on a display of its own with a window manager.
+"""Starts the real game as a player does, from the build folder and installed, on a display of its own with a window
+manager.
 
 Usage: desktop_test.py BUILD_FOLDER [options of unittest]
 """
 
 import itertools
+import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import urllib.request
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageGrab, ImageStat
@@ -75,32 +79,17 @@ class GameTest(unittest.TestCase):
         self.assertEqual(result.returncode, code)
 
 
-class WithoutDisplay(GameTest):
-    def test_the_game_says_why_it_does_not_start(self):
-        (self.folder / "file").touch()
-        for arguments, code, message in [
-            (["--help"], 0, "--home"),
-            (["--hmoe"], 2, "--hmoe"),
-            (["--size", "big"], 2, "WxH"),
-            (["--home", "file/home"], 1, "cannot create its folder"),
-            ([], 1, "no display"),
-        ]:
-            with self.subTest(arguments):
-                self.expect_answer(arguments, code, message)
-
-
-class OnADesktop(GameTest):
-    def rehearse(self, size):
-        """Has pimbo-drive walk to the editor, and gives each screen's picture and the middle of its target."""
+    def rehearse(self, size, targets=(*TAPS, EDITOR)):
+        """Has pimbo-drive walk through the targets, and gives each screen's picture and the middle of its target."""
         script = ""
-        for number, target in enumerate(TAPS + [EDITOR]):
+        for number, target in enumerate(targets):
             script += f"until-reachable {target}\nwait 2\nshot {number}.png\n"
             script += f"list {target.split('/')[1]}\ntap {target}\n"
         shape = "{}x{}".format(*size)
         result = self.run_to_end(BUILD / "pimbo-drive", "--home", shape, "--size", shape, "-", input=script)
         self.assertEqual(result.returncode, 0, result.stderr)
         screens = []
-        for number, target in enumerate(TAPS + [EDITOR]):
+        for number, target in enumerate(targets):
             path = target.replace("/", r"/(?:\S+/)?")
             x, y, width, height = map(int, re.search(path + r" (-?\d+),(-?\d+) (\d+)x(\d+)", result.stdout).groups())
             picture = Image.open(self.folder / f"{number}.png").convert("RGB")
@@ -128,6 +117,22 @@ class OnADesktop(GameTest):
 
         until(shows, f"the screen of {name}; {BUILD}/desktop.png shows what came instead")
 
+
+class WithoutDisplay(GameTest):
+    def test_the_game_says_why_it_does_not_start(self):
+        (self.folder / "file").touch()
+        for arguments, code, message in [
+            (["--help"], 0, f"--home DIR={self.home}"),
+            (["--hmoe"], 2, "--hmoe"),
+            (["--size", "big"], 2, "WxH"),
+            (["--home", "file/home"], 1, "cannot create its folder"),
+            ([], 1, "no display"),
+        ]:
+            with self.subTest(arguments):
+                self.expect_answer(arguments, code, message)
+
+
+class OnADesktop(GameTest):
     def test_a_player_opens_a_doll_resizes_minimises_and_closes(self):
         screens = self.rehearse(FIRST_SIZE)
         resized_editor = self.rehearse(LATER_SIZE)[-1][1]
@@ -156,6 +161,50 @@ class OnADesktop(GameTest):
         self.assertEqual(game.returncode, 0, log)
         self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
         self.assertTrue((self.home / "game" / "save.json").exists())
+
+
+class Installed(GameTest):
+    """The installed game and server, started from / as a desktop entry starts them."""
+
+    def setUp(self):
+        super().setUp()
+        self.prefix = self.folder / "prefix"
+        self.run_to_end("cmake", "--install", BUILD, "--prefix", self.prefix, check=True)
+        self.content = self.prefix / "share" / "games" / "pimbo-dolls"
+
+    def test_the_installed_server_serves_the_games_documents_and_keeps_its_state_in_its_home(self):
+        home = self.folder / "server-home"
+        server = self.start(self.prefix / "bin" / "pimbo-server", "--home", home, cwd="/", stdout=subprocess.PIPE)
+        address = server.stdout.readline().split()[-1]
+        with urllib.request.urlopen(address + "/config/settings.json", timeout=PATIENCE_SECONDS) as answer:
+            self.assertIn("maxDollSlotsCount", json.loads(answer.read()))
+        self.assertTrue((home / "server").is_dir())
+
+    def test_the_installed_game_starts_again_after_its_home_in_the_prefix_is_deleted(self):
+        self.environment["XDG_DATA_HOME"] = str(self.prefix / "share")
+        home = self.prefix / "share" / "pimbo-dolls"
+        target, question, _ = self.rehearse(FIRST_SIZE, TAPS[:1])[0]
+        self.open_desktop()
+        for attempt in ["first", "after its home was deleted"]:
+            with self.subTest(attempt):
+                game = self.start(self.prefix / "bin" / "pimbo-dolls", "--size", "{}x{}".format(*FIRST_SIZE), cwd="/",
+                                  stderr=subprocess.PIPE)
+                window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "Pimbo Dolls").strip()
+                self.expect_screen(window, target, question)
+                self.run_to_end("wmctrl", "-i", "-c", window, check=True)
+                log = game.communicate(timeout=PATIENCE_SECONDS)[1]
+                self.assertEqual(game.returncode, 0, log)
+                self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
+                self.assertTrue((home / "game").is_dir())
+                shutil.rmtree(home)
+
+    def test_without_its_content_each_program_names_every_place_that_it_looked_in(self):
+        shutil.rmtree(self.content)
+        for program in ["pimbo-dolls", "pimbo-server"]:
+            with self.subTest(program):
+                result = self.run_to_end(self.prefix / "bin" / program)
+                self.assertIn(f"neither in {self.prefix}/bin/content nor in {self.content}", result.stderr)
+                self.assertEqual(result.returncode, 1)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,10 @@
 #include "drive/Watchdog.h"
 
 #include <malloc.h>
+// Only a sanitizer build has clang's runtime headers: tools/setup brings them for ./check alone.
+#if __has_feature(address_sanitizer)
 #include <sanitizer/allocator_interface.h>
+#endif
 
 #include <climits>
 #include <set>

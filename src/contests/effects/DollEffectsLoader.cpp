@@ -103,7 +103,8 @@ engine::Task<std::optional<DollEffectsRemoteSettings>> DollEffectsLoader::LoadCa
                         [catalogue](const std::string& text) {
                             *catalogue = core::ReadDocument<DollEffectsRemoteSettings>(text, "the effects catalogue");
                         })
-        .OnError(this, [](const core::FinishedRequest& failed) { engine::LogError(failed.error); })
+        .OnError(this,
+                 [](const core::FinishedRequest& failed) { engine::LogError("{}: {}", failed.url, failed.error); })
         .Start();
     co_return *catalogue;
 }

@@ -110,7 +110,7 @@ void ServerManager::Post(std::string_view name, int requestType, std::vector<eng
                         })
         .OnError(this,
                  [=](const core::FinishedRequest& failed) {
-                     engine::LogError("{}Error: {}", prefix, failed.error);
+                     engine::LogError("{}Error: {}: {}", prefix, failed.url, failed.error);
                      if (onError) onError(failed.error);
                  })
         .Run();

@@ -125,7 +125,7 @@ void LocalizationManager::Init() {
     }
     // Layouts hold keys only, so the texts would stay blank should the stored language never arrive.
     TranslateAllTexts();
-    DebugLog::LogWarning("Localization Init Finished");
+    DebugLog::Log("Localization Init Finished");
 }
 
 void LocalizationManager::OnDestroy() {

@@ -109,7 +109,9 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::FetchLocalFirst() {
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::FetchRemoteFirst() {
     Outcome fresh = co_await RequestFromRemote(HttpMethod::Get);
     if (!fresh.Succeeded()) {
-        co_return co_await RequestFromCache();
+        Outcome cached = co_await RequestFromCache();
+        // Without a copy to fall back on, the failure to tell is the server's.
+        co_return cached.Succeeded() || engine::Files::Exists(cachePath) ? cached : fresh;
     }
     fresh.replacesCache = true;
     co_return fresh;
@@ -171,9 +173,16 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromCache() {
     const std::uint32_t readId = ids++;
     Outcome outcome = co_await Decode(co_await engine::Http::ReadFile(cachePath));
     outcome.fromCache = true;
-    if (!outcome.Succeeded()) {
+    if (outcome.Succeeded()) {
+        co_return outcome;
+    }
+    // No copy yet is the usual case on a first start; only a copy that cannot be used is worth a warning.
+    if (engine::Files::Exists(cachePath)) {
         DebugLog::LogWarningFormat("WebAssetRequest.CompleteRequest #{0} ({1}) cache @\"{2}\" error: {3}", readId,
                                    URL(), cachePath, outcome.finished.error);
+    } else {
+        DebugLog::LogFormat("WebAssetRequest.RequestFromCache #{0} ({1}): no copy yet @\"{2}\"", readId, URL(),
+                            cachePath);
     }
     co_return outcome;
 }

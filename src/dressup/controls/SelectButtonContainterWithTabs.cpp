@@ -29,9 +29,9 @@ void SelectButtonContainterWithTabs::SelectTab(int tabIndex, bool rebuild, std::
     if (rebuild) Clear();
     currentTabIndex = tabIndex;
     items = tabs[tabIndex];
-    core::DebugLog::LogWarningFormat("SelectTab {}, count:{}", tabIndex, items.size());
+    core::DebugLog::LogFormat("SelectTab {}, count:{}", tabIndex, items.size());
     if (rebuild) {
-        core::DebugLog::LogWarning("ReInit");
+        core::DebugLog::Log("ReInit");
         Init(nameToSelect);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/assets/Resources.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -82,12 +84,15 @@ ShippedContent& Content() {
 std::string Resources::FindFolder(std::string_view name) {
     std::error_code error;
     const fs::path programFolder = fs::read_symlink("/proc/self/exe", error).parent_path();
-    for (const fs::path& candidate : {programFolder / "content", programFolder.parent_path() / "share" / name}) {
+    const fs::path beside = programFolder / "content";
+    const fs::path installed = (programFolder.parent_path() / "share" / "games" / name).lexically_normal();
+    for (const fs::path& candidate : {beside, installed}) {
         if (fs::is_directory(candidate, error)) {
             return candidate.string();
         }
     }
-    throw DataError((programFolder / "content").string(), "the game's content is missing");
+    throw DataError(fmt::format("the game's content is missing: it is neither in {} nor in {}", beside.string(),
+                                installed.string()));
 }
 
 void Resources::Open(const std::string& folder) {

@@ -8,7 +8,8 @@ namespace engine {
 // ("locales/en.json"). The folder is indexed once, on opening; while closed there are no files. Main thread only.
 class Resources {
 public:
-    // The folder "content" beside the running program, or else ../share/NAME. Throws DataError if neither exists.
+    // The folder "content" beside the running program, as built, or else ../share/games/NAME, as installed: a folder
+    // of its own, apart from every player's home. Throws DataError, naming both, if neither exists.
     static std::string FindFolder(std::string_view name);
 
     // Throws DataError if the folder cannot be listed.

@@ -180,7 +180,7 @@ Task<HttpResponse> Http::ReadFile(std::string path) {
         response.status = 200;
         response.body = std::move(*bytes);
     } else {
-        response.error = "Cannot read the file";
+        response.error = "Cannot read " + path;
     }
     co_return response;
 }

@@ -31,7 +31,7 @@ namespace {
 template <class Callback>
 auto AnswerWithNothing(Callback callback) {
     return [callback = std::move(callback)](const core::FinishedRequest& failed) {
-        core::DebugLog::LogError(failed.error);
+        core::DebugLog::LogError(failed.url + ": " + failed.error);
         callback({});
     };
 }

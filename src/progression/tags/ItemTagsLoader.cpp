@@ -59,7 +59,8 @@ engine::Routine ItemTagsLoader::LoadTagBundle(core::AssetBundleInfo entry) {
         .AssetType(core::WebAssetContentType::AssetBundle)
         .Version(static_cast<std::uint32_t>(entry.BundleVersion()))
         .OnAssetBundleReceived(this, [received](const BundlePointer& bundle) { *received = bundle; })
-        .OnError(this, [](const core::FinishedRequest& failed) { DebugLog::LogError(failed.error); })
+        .OnError(this,
+                 [](const core::FinishedRequest& failed) { DebugLog::LogError(failed.url + ": " + failed.error); })
         .Start();
 
     const BundlePointer& bundle = *received;

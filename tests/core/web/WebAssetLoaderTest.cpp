@@ -1,3 +1,4 @@
+#include "core/logging/DebugLog.h"
 #include "core/web/WebTest.h"
 #include "engine/assets/Bundle.h"
 #include "support/ZipOf.h"
@@ -135,6 +136,43 @@ TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
         EXPECT_EQ(engine::Files::Read(CacheOf(path)).value_or(""), row.copyAfter);
         EXPECT_EQ(Server().RequestCount(path), row.requests);
     }
+}
+
+// A first start has no copies yet, which the developer's log tells only in passing. Without a copy to fall back on,
+// a failure is the server's, by its address.
+TEST_F(WebAssetLoaderTest, AMissingCopyIsNoWarningAndAFailureWithoutOneTellsTheServersAnswer) {
+    DebugLog::SetEnable(true);
+    std::vector<std::string> warnings;
+    const engine::LogSink sink(
+        [&warnings](engine::LogLevel level, std::string_view message) {
+            if (level == engine::LogLevel::Warning) warnings.emplace_back(message);
+        },
+        engine::LogSink::Console::Silence);
+    AllowError("HTTP error 500");
+    Override().Answer("/fresh", "new");
+    Override().Answer("/down", server::Response{.status = 500});
+    Override().Answer("/picture", server::Response{.status = 500});
+    engine::Files::Replace(CacheOf("/picture"), "not a picture");
+
+    Finish(Traced(WebAssetLoader::Get(Address("/fresh")))
+               .Caching(CachingStrategy::LocalFirst, URLManager::GetCacheLocationFromUrl)
+               .Run());
+    std::string told;
+    Finish(Traced(WebAssetLoader::Get(Address("/down")))
+               .Caching(CachingStrategy::RemoteFirst, URLManager::GetCacheLocationFromUrl)
+               .OnError(anyone, [&told](const FinishedRequest& failed) { told = failed.url + " " + failed.error; })
+               .Run());
+    EXPECT_EQ(trace, "text:new done error done ");
+    EXPECT_EQ(told, Address("/down") + " HTTP error 500");
+    EXPECT_THAT(warnings, testing::IsEmpty());
+
+    AllowError(Address("/picture"));
+    Finish(WebAssetLoader::Get(Address("/picture"))
+               .AssetType(WebAssetContentType::Texture)
+               .Caching(CachingStrategy::RemoteFirst, URLManager::GetCacheLocationFromUrl)
+               .Run());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr(CacheOf("/picture"))));
+    DebugLog::SetEnable(false);
 }
 
 TEST_F(WebAssetLoaderTest, ASilentServerGivesWayToTheCopyAfterTheTimeOut) {
