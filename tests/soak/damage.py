@@ -1,6 +1,8 @@
-"""Ways to spoil the bytes of a file or an answer. Each takes them and a random generator."""
+"""Ways to spoil the bytes of a file or an answer. Each takes them and a random generator. A stand-in takes a file's
+path instead, and puts something else in its place."""
 
 import json
+import os
 import struct
 import zlib
 
@@ -70,6 +72,18 @@ def spotted(data, chance):
     return bytes(spoiled)
 
 
+def far_too_large(data, chance):
+    """Still good JSON, but far larger than the game ever writes."""
+    return data + b" " * (64 << 20)
+
+
+def _standing_in(make):
+    def stand_in(path):
+        path.unlink()
+        make(path)
+    return stand_in
+
+
 def giant_picture(data, chance):
     header = b"IHDR" + struct.pack(">II", 60_000, 60_000) + data[24:29]
     return data[:12] + header + struct.pack(">I", zlib.crc32(header)) + data[33:]
@@ -78,5 +92,8 @@ def giant_picture(data, chance):
 UNREADABLE = {"empty": empty, "truncated": truncated, "garbage": garbage}
 OF_DOCUMENTS = {"largest": _every_number(INT_MAX), "smallest": _every_number(-INT_MAX - 1), "zero": _every_number(0),
                 "mistyped": mistyped, **{f"absurd{number}": absurd for number in range(3)}}
+TOO_LARGE = {"far-too-large": far_too_large}
+STAND_INS = {"missing": _standing_in(lambda path: None), "pipe": _standing_in(os.mkfifo),
+             "device": _standing_in(lambda path: path.symlink_to("/dev/zero"))}
 OF_PICTURES = {"spotted": spotted, "giant": giant_picture}
 OF_BUNDLES = {"spotted": spotted}

@@ -24,6 +24,18 @@ def rename(name):
     """
 
 
+# A doll stored in the last empty place of an advanced home.
+NEW_DOLL = f"""
+    scroll-to place{DOLLS}/createButton
+    tap place{DOLLS}/createButton
+    until-reachable doneButton
+    tap-if NewPetCongratulationsWindow/okButton
+    until-reachable doneButton
+    tap doneButton
+    until CabinetInterface
+"""
+
+
 def kill_at_next_write(process, folder):
     """Has the kernel send the signal as a file there is being written, which no timer could hit."""
     descriptor = os.open(folder, os.O_RDONLY)
@@ -62,11 +74,11 @@ def play_until_killed(game, first_number):
     return max((int(line.split()[1]) for line in output.splitlines() if line.startswith("stored")), default=0)
 
 
-def require_whole(game):
+def require_whole(game, dolls=range(DOLLS)):
     for path in KEPT_FILES:
         game.read(path)
     require(not game.files_set_aside(), "a file was left damaged")
-    for number in range(DOLLS):
+    for number in dolls:
         preview = game.home / f"game/previews/{number}.png"
         require(preview.exists() and preview.read_bytes()[-8:-4] == b"IEND", f"{preview.name} is not whole")
 
@@ -96,12 +108,19 @@ def full_disk(room, game, homes):
     """No file can grow beyond `room` bytes."""
     homes.advanced(game, DOLLS, money=1000)
     before = game.doll_names()
-    output = game.play("allow-errors Cannot\nget-started\nskip-challenge\n" + rename("Mia"), [f"--fsize={room}"])
+    output = game.play("allow-errors Cannot\nget-started\nskip-challenge\n" + rename("Mia") + NEW_DOLL,
+                       [f"--fsize={room}"])
     require("Cannot write" in output, "every write went through")
     require_whole(game)
-    require(game.doll_names() in (before, {**before, 0: "Mia"}), "a doll was lost")
-    game.play("get-started\nskip-challenge\n" + rename("Zoe"))
-    require(game.doll_names() == {**before, 0: "Zoe"}, "the game does not save once there is room again")
+    names = game.doll_names()
+    names.pop(DOLLS, None)
+    require(names in (before, {**before, 0: "Mia"}), "a doll was lost")
+    # The new doll is not opened again, so only the cabinet can have drawn a preview that the full disk refused.
+    game.play("get-started\nskip-challenge\nwait 1\n" + rename("Zoe"))
+    names = game.doll_names()
+    require_whole(game, names)
+    names.pop(DOLLS, None)
+    require(names == {**before, 0: "Zoe"}, "the game does not save once there is room again")
 
 
 KILLS = Trial(long={f"home-{number}": partial(kills, 20) for number in range(50)}, short={"home": partial(kills, 2)})

@@ -10,14 +10,22 @@ namespace core {
 
 using engine::Files;
 
+namespace {
+
+// Fifty dolls that each wear and colour every picture of the catalogue, with room for its bundles, save in 2.3 MB. A
+// file far larger was not written by the game, and reading it whole would cost the player's memory and time.
+constexpr std::size_t MAX_SAVE_BYTES = std::size_t{16} << 20U;
+
+}  // namespace
+
 std::optional<SaveData> SaveFile::Read() {
-    const bool exists = Files::Exists(path);
-    // A full disk may have kept the copy from taking the place of a save that was set aside.
-    if (!exists && !Files::Exists(path + ".damaged")) {
+    // Whatever stands in place of the save, be it a pipe or a link to a device, is no save, and may no more keep the
+    // copy from taking over than a missing one.
+    if (!Files::Occupied(path) && !Files::Exists(copyPath)) {
         return std::nullopt;
     }
     DebugLog::Log("Нужно загрузить сохранённое состояние.");
-    auto data = exists ? ReadOrMoveAside(path) : std::nullopt;
+    auto data = Files::Occupied(path) ? ReadOrMoveAside(path) : std::nullopt;
     if (!data && Files::Exists(copyPath)) {
         data = ReadOrMoveAside(copyPath);
     }
@@ -25,13 +33,16 @@ std::optional<SaveData> SaveFile::Read() {
 }
 
 std::optional<SaveData> SaveFile::ReadOrMoveAside(const std::string& file) {
-    const std::string text = Files::Read(file).value_or("");
-    DebugLog::Log("dataString: " + text);
+    const std::optional<std::string> text = Files::Read(file, MAX_SAVE_BYTES);
+    DebugLog::Log("dataString: " + text.value_or(""));
     try {
-        auto data = engine::FromJson<SaveData>(text, file);
+        if (!text) {
+            throw engine::DataError(file, fmt::format("cannot be read as a file of at most {} bytes", MAX_SAVE_BYTES));
+        }
+        auto data = engine::FromJson<SaveData>(*text, file);
         DebugLog::Log("saveData LOADED");
         // Mends whichever of the two files is missing or behind.
-        WriteText(text);
+        WriteText(*text);
         return data;
     } catch (const engine::DataError& error) {
         engine::LogWarning("The save is damaged and is set aside: {}", error.what());

@@ -7,13 +7,13 @@
 
 namespace core {
 
-// The save on disk, with a copy of the last good one beside it as NAME.bak. A file that cannot be read is moved aside
-// and never overwritten.
+// The save on disk, with a copy of the last good one beside it as NAME.bak. A file that cannot be read, or is far
+// larger than the game ever writes, is moved aside and never overwritten.
 class SaveFile {
 public:
     explicit SaveFile(const std::string& path) : path(path), copyPath(path + ".bak") {}
 
-    // The save, or its copy when it is damaged. Nothing when there is no save, or neither can be read.
+    // The save, or its copy when the save is damaged or missing. Nothing when neither is there, or neither can be read.
     std::optional<SaveData> Read();
 
     // A failure is logged and leaves both files as they were.

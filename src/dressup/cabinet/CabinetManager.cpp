@@ -11,6 +11,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/notifications/NotificationManager.h"
 #include "core/records/DollData.h"
+#include "core/save/DollPreviews.h"
 #include "dressup/cabinet/CabinetFurniture.h"
 #include "dressup/cabinet/CabinetScrollView.h"
 #include "dressup/cabinet/DollPlace.h"
@@ -135,6 +136,30 @@ void CabinetManager::UpdateCabinet() {
     furniture->Arrange();
     UpdateVisibility();
     rayCastBlocker->SetActive(false);
+    if (!std::exchange(lostPreviewsSought, true)) {
+        StartRoutine(RedrawLostPreviews());
+    }
+}
+
+// One a frame, and only while the cabinet shows, so that neither the open editor nor the salon gets into a picture.
+engine::Routine CabinetManager::RedrawLostPreviews() {
+    const auto cabinetAlone = [this] {
+        return ActiveSelf() && !Editor().ActiveSelf() && Editor().InitCategoriesFinished();
+    };
+    for (std::size_t index = 0; index < dollPlaces.size(); ++index) {
+        co_await engine::Until(cabinetAlone);
+        const Ref<DollPlace> place = dollPlaces[index];
+        if (!place || !place->DollData || place->DollData->sprite) {
+            continue;
+        }
+        const DollScreenshot preview = Editor().PortrayStoredDoll(*place->DollData);
+        if (preview.sprite) {
+            core::DollPreviews::Write(place->DollData->id, preview.png);
+            place->DollData->sprite = preview.sprite;
+            place->UpdateDoll();
+        }
+        co_await engine::NextFrame();
+    }
 }
 
 void CabinetManager::UpdateSlots() {

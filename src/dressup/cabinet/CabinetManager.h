@@ -92,6 +92,9 @@ private:
     void CreateDollPlace();
     void CreateCrossPromo();
     void AddShelfObject(engine::Ref<ShelfObject> object);
+    // Each stored doll that came without a preview, her file being lost, damaged or never written for a full disk,
+    // gets it drawn again from her record and written, without waiting for the player to open her.
+    engine::Routine RedrawLostPreviews();
 
     engine::Template shelfTemplate;
     engine::Template dollPlaceTemplate;
@@ -110,6 +113,7 @@ private:
     std::vector<engine::Ref<ads::CrossPromoObject>> crossPromoObjects;
     std::vector<engine::Ref<ShelfObject>> shelfObjects;
     bool _initialized = false;
+    bool lostPreviewsSought = false;
 };
 
 }  // namespace dressup

@@ -109,6 +109,8 @@ public:
     // Pictures of the doll.
     engine::Event<> PrepareDollToPhoto;
     DollScreenshot CreateDollScreenshot();
+    // The preview of a stored doll, drawn from her record while the editor is closed, with nothing else changed.
+    DollScreenshot PortrayStoredDoll(const core::DollData& stored);
     engine::Sprite SaveDollSprite(std::string_view name);
     void SaveReadySprite(std::string_view name, const engine::Sprite& sprite);
     void OnSaveClick();

@@ -77,6 +77,10 @@ DollScreenshot DollEditorManager::CreateDollScreenshot() {
     return parts->photographer.TakePreview();
 }
 
+DollScreenshot DollEditorManager::PortrayStoredDoll(const core::DollData& stored) {
+    return parts->flow.Portray(stored);
+}
+
 Sprite DollEditorManager::SaveDollSprite(std::string_view name) {
     return parts->photographer.SavePreview(name);
 }

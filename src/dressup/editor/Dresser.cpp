@@ -44,6 +44,7 @@ void Dresser::Select(const std::string& category, const std::string& id, bool ta
 }
 
 void Dresser::Dress(const std::string& category, const std::string& id, bool tapped, bool recorded) {
+    tapped = tapped && !parts.portraying;
     DebugLog::LogFormat("Select Item {0} {1} selectButton = {2}", category, id, tapped);
     parts.undo.Remember();
     if (category == Doll::CATEGORY_EFFECTS) {
@@ -92,6 +93,9 @@ void Dresser::ChangeEffect(const std::string& id) {
 }
 
 void Dresser::Notice(const FeatureItem& item, const Choice& choice) {
+    if (parts.portraying) {
+        return;
+    }
     if (std::erase(editor.DeliveredItems, item.name) > 0) {
         editor.showDeliveriesButton->UpdateButton();
         editor.SaveDeliveredItems();
@@ -163,8 +167,11 @@ void Dresser::Show(const FeatureItem& item, const FeatureCategory& category, con
 }
 
 void Dresser::Finish(const FeatureItem& item, const Choice& choice) {
-    Game().dailyChallengesManager->OnClothePutOn(item.name);
-    const bool newPet = choice.category == core::Configuration().petBodyCategory && parts.care.WelcomePet(item);
+    if (!parts.portraying) {
+        Game().dailyChallengesManager->OnClothePutOn(item.name);
+    }
+    const bool newPet =
+        !parts.portraying && choice.category == core::Configuration().petBodyCategory && parts.care.WelcomePet(item);
 
     if (choice.recorded) {
         if (choice.tapped) {
@@ -203,7 +210,7 @@ void Dresser::RemoveIncompatible(const FeatureItem& item, const FeatureCategory&
     for (const std::string& other : item.incompatibleCategories) {
         removed |= Empty(other);
     }
-    if (removed) {
+    if (removed && !parts.portraying) {
         Game().audioManager->PlayUndressSound();
     }
 }

@@ -21,6 +21,7 @@
 #include "engine/data/Log.h"
 #include "engine/data/Strings.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Guard.h"
 #include "engine/ui/Text.h"
 #include "events/bridge/GameEventApiBridge.h"
 #include "progression/diary/ButtonOpenDiaryWindow.h"
@@ -142,6 +143,20 @@ void EditingFlow::Done() {
 void EditingFlow::ForcedSave() {
     StoreInPlace();
     editor.UndoButton->SetActive(false);
+}
+
+DollScreenshot EditingFlow::Portray(const core::DollData& stored) {
+    parts.record = stored.Clone();
+    parts.portraying = true;
+    editor.SetActive(true);
+    DollScreenshot preview;
+    engine::Guarded([&] {
+        ShowLook();
+        preview = parts.photographer.TakePreview();
+    });
+    editor.SetActive(false);
+    parts.portraying = false;
+    return preview;
 }
 
 void EditingFlow::StoreInPlace() {

@@ -13,6 +13,7 @@ namespace dressup {
 
 class DollEditorManager;
 class DollPlace;
+struct DollScreenshot;
 struct EditorParts;
 
 // A doll's visit to the editor, from opening her to keeping or dropping the changes. The stored doll is touched only
@@ -27,6 +28,8 @@ public:
     void Back();
     void ForcedSave();
     void CompleteClose();
+    // Her preview as done would take it, drawn while the editor is closed and left closed. The record stays untouched.
+    DollScreenshot Portray(const core::DollData& stored);
 
     engine::Ref<DollPlace> Place() const { return _dollPlace; }
 

@@ -24,6 +24,9 @@ struct EditorParts {
 
     DollEditorManager& editor;
     core::DollData record;
+    // While a stored doll is drawn with the editor closed, only her look changes: nothing counts as a tap, and nothing
+    // is paid, counted, marked as seen or played.
+    bool portraying = false;
 
     SpriteLookup sprites;
     CatalogueBuilder builder{editor, sprites};

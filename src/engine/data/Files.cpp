@@ -46,9 +46,10 @@ public:
         return IsOpen();
     }
 
-    std::optional<std::string> ReadAll() const {
+    std::optional<std::string> ReadAll(std::size_t limit) const {
         struct stat status{};
-        if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode) ||
+            static_cast<std::uintmax_t>(status.st_size) > limit) {
             return std::nullopt;
         }
         std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
@@ -138,8 +139,8 @@ std::string Files::PersistentData() {
     return Join(Home(), "game");
 }
 
-std::optional<std::string> Files::Read(const std::string& path) {
-    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll();
+std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
+    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
 }
 
 bool Files::Replace(const std::string& path, std::string_view bytes, Durability durability) {
@@ -203,6 +204,12 @@ bool Files::CreateFolder(const std::string& path) {
 bool Files::Exists(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
+}
+
+bool Files::Occupied(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    return fs::exists(status) && !fs::is_directory(status);
 }
 
 bool Files::FolderExists(const std::string& path) {

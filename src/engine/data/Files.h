@@ -3,6 +3,7 @@
 #include "engine/data/DataError.h"
 #include "engine/data/DateTime.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,9 @@ public:
     static const std::string& Home();
     static std::string PersistentData();  // Saves, previews and web caches: the folder "game" of the home.
 
-    // Nothing if the file is missing or cannot be read. Exists tells those apart.
-    static std::optional<std::string> Read(const std::string& path);
+    // Nothing if the file is missing, cannot be read, or holds more than `limit` bytes; then none are read. Exists
+    // tells those apart. A pipe or a device is never waited on: it counts as unreadable.
+    static std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
 
     // Writes a file so that it always holds either its old contents or the new ones, and creates its folder.
     // A file that already holds these bytes is left untouched.
@@ -47,6 +49,8 @@ public:
     static bool CreateFolder(const std::string& path);
 
     static bool Exists(const std::string& path);  // A file, not a folder.
+    // Anything but a folder: a file, a link, even a dangling one, a pipe or a device.
+    static bool Occupied(const std::string& path);
     static bool FolderExists(const std::string& path);
     // The paths of the files directly in a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);

@@ -13,12 +13,16 @@ struct Store {
     bool changed = false;
 };
 
+// Small values take a few hundred kilobytes even under thousands of keys. A file far larger was not written through
+// the store, and it would be held whole in memory.
+constexpr std::size_t MAX_BYTES = std::size_t{8} << 20U;
+
 Store store;
 
 Json ReadValues(const std::string& path) {
-    const auto text = Files::Read(path);
+    const auto text = Files::Read(path, MAX_BYTES);
     if (!text) {
-        throw DataError(path, "cannot be read");
+        throw DataError(path, fmt::format("cannot be read as a file of at most {} bytes", MAX_BYTES));
     }
     Json values = Json::Parse(*text, path);
     if (!values.IsObject()) {

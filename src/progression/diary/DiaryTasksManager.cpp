@@ -42,6 +42,9 @@ bool IsForDressingPet(const core::FeatureItem& item) {
     return category && category->forPet && category->id != core::Configuration().petBodyCategory;
 }
 
+// The four tasks of each of fifty dolls take some 65 kB. A file far larger was not written by the game.
+constexpr std::size_t MAX_DIARY_BYTES = std::size_t{4} << 20U;
+
 }  // namespace
 
 ENGINE_COMPONENT(DiaryTasksManager);
@@ -85,7 +88,7 @@ DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
         return GenerateNewSave();
     }
     try {
-        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::Read(path).value_or(""), path);
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::Read(path, MAX_DIARY_BYTES).value_or(""), path);
     } catch (const std::exception& error) {
         engine::LogWarning("The diary file cannot be read and is moved aside: {}", error.what());
         engine::Files::MoveAside(path);

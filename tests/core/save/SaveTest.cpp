@@ -5,7 +5,12 @@
 #include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -70,14 +75,59 @@ TEST_F(SaveTest, ADamagedSaveIsSetAsideAndItsCopyTakesOver) {
     EXPECT_EQ(Files::Read(InData("save.json.damaged")), R"({"diamonds":9)");
 }
 
-TEST_F(SaveTest, ARecoveryThatWasCutShortIsFinishedButADeletedSaveStaysDeleted) {
+TEST_F(SaveTest, ARecoveryThatWasCutShortIsFinished) {
     SaveFile(InData("save.json")).Write({.diamonds = 99});
     Files::MoveAside(InData("save.json"));
     EXPECT_EQ(Stored().diamonds, 99);
+    EXPECT_EQ(Files::Read(InData("save.json.bak")), Files::Read(InData("save.json")));
+}
 
-    Files::Delete(InData("save.json.damaged"));
-    EXPECT_EQ(Stored().diamonds, 99);
+// Anything in the save's place that the game did not write there is no save: the copy takes over, and no save is made
+// over a copy that was not loaded.
+TEST_F(SaveTest, TheCopyTakesOverFromASaveThatIsMissingNoFileOrFarTooLarge) {
+    const std::string save = InData("save.json");
+    const std::string tooLarge = R"({"diamonds":9})" + std::string(std::size_t{20} << 20U, ' ');
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"missing", [] {}},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(save.c_str(), 0600), 0); }},
+        {"a link to a device", [&] { ASSERT_EQ(symlink("/dev/zero", save.c_str()), 0); }},
+        {"a dangling link", [&] { ASSERT_EQ(symlink("nowhere.json", save.c_str()), 0); }},
+        {"far too large", [&] { WriteSave(tooLarge); }},
+    };
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : std::filesystem::directory_iterator(Files::PersistentData())) {
+            if (!entry.is_directory()) {
+                std::filesystem::remove(entry.path());
+            }
+        }
+        SaveFile(save).Write({.diamonds = 99});
+        Files::Delete(save);
+        spoil();
+
+        SaveFile file(save);
+        EXPECT_EQ(Present(file.Read(), "The copy").diamonds, 99);
+        file.Write({.diamonds = 98});
+        EXPECT_EQ(Stored().diamonds, 98);
+        EXPECT_EQ(Files::Read(save + ".bak"), Files::Read(save));
+    }
+    EXPECT_EQ(Files::Read(save + ".damaged"), tooLarge);
+}
+
+TEST_F(SaveTest, AGameWhoseSaveWentMissingGoesOnWithItsDolls) {
+    SaveFile(InData("save.json"))
+        .Write({.dolls = {std::make_shared<DollData>(DollData{.id = 0}), std::make_shared<DollData>(DollData{.id = 1})},
+                .isNewVersionSave = true});
     Files::Delete(InData("save.json"));
+    Start();
+    EXPECT_EQ(Game().saveData.dolls.size(), 2U);
+    EXPECT_EQ(Stored().dolls.size(), 2U);
+}
+
+TEST_F(SaveTest, WithNeitherSaveNorCopyANewGameBegins) {
+    SaveFile(InData("save.json")).Write({.diamonds = 99});
+    Files::Delete(InData("save.json"));
+    Files::Delete(InData("save.json.bak"));
     EXPECT_FALSE(SaveFile(InData("save.json")).Read());
 }
 

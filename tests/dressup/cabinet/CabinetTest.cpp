@@ -4,12 +4,16 @@
 #include "contests/weekly/SendDollToContestWindow.h"
 #include "core/game/GManager.h"
 #include "core/records/DollData.h"
+#include "core/save/DollPreviews.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "dressup/cabinet/CabinetScrollView.h"
 #include "dressup/cabinet/DollPlace.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/cabinet/PlaceRules.h"
+#include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Preferences.h"
 #include "progression/pets/Tamagotchi.h"
+#include "support/Present.h"
 #include "support/game/CabinetGameTest.h"
 #include "support/game/DiaryGameTest.h"
 
@@ -183,6 +187,35 @@ TEST_F(CabinetTest, ChallengesAdvanceTheSavedCountersButOpenNoPlace) {
             expect-json game/save.json /challengesCompletedForCurrentOpeningSlot 1)");
     Game().cabinetManager->UpdateCabinet();
     EXPECT_EQ(Game().cabinetManager->GetDollPlaceNumber(), 2);
+}
+
+// Her picture is drawn as done would draw it, without showing the editor, without giving her the pet that opening her
+// would, and without taking the mark off a delivered item that she wears.
+TEST_F(CabinetTest, ALostOrDamagedPreviewIsDrawnAgainFromHerRecordAlone) {
+    const std::string green = R"("featureColors":[{"category":"09","color":{"r":0,"g":1,"b":0,"a":1}}])";
+    Play(R"(write-file game/save.json '{"isNewVersionSave":true,"first_money_added":1,"dolls":[)"
+         R"({"id":0},{"id":1,"features":[{"category":"09","id":"002"}],)" +
+         green + R"(},{"id":2}]}')");
+    core::DollPreviews::Write(0, engine::Picture(4, 4).EncodePng());
+    core::DollPreviews::Write(2, "not a picture");
+    engine::Preferences::SetString("deliveredItems", "09_002");
+    ReachCabinet();
+    Play("wait 0.5\nexpect-gone DollEditorInterface\nexpect-gone NewPetCongratulationsWindow");
+
+    EXPECT_EQ(engine::Picture::Decode(ContentsOf(core::DollPreviews::PathOf(0))).Area().width, 4);
+    for (const int id : {1, 2}) {
+        const auto preview = engine::Picture::Decode(ContentsOf(core::DollPreviews::PathOf(id)));
+        EXPECT_EQ(preview.Area(), (engine::PixelRect{0, 0, 512, 512})) << id;
+        EXPECT_EQ(Game().cabinetManager->DollPlaces()[id]->GetPreviewSprite().Size().x, 512) << id;
+    }
+    const auto greenPixels = [](int id) {
+        const auto preview = engine::Picture::Decode(ContentsOf(core::DollPreviews::PathOf(id)));
+        return std::ranges::count(preview.Pixels(), engine::Pixel{0, 255, 0, 255});
+    };
+    EXPECT_GT(greenPixels(1), 500);
+    EXPECT_EQ(greenPixels(2), 0);
+    Play("expect-json game/save.json /dolls/1/features/length 1");
+    EXPECT_THAT(Game().dollEditorManager->DeliveredItems, testing::ElementsAre("09_002"));
 }
 
 using PlaceDiaryTest = DiaryGameTest;

@@ -78,14 +78,35 @@ TEST_F(FilesTest, PreferencesKeepTheirValuesAndKinds) {
 
 TEST_F(FilesTest, DamagedPreferencesAreNeverOverwritten) {
     const std::string path = folder / "preferences.json";
-    for (const char* damage : {"{\"audio\":", "[]"}) {
+    const std::string tooLarge = "{\"audio\":0}" + std::string(std::size_t{20} << 20U, ' ');
+    for (const std::string& damage : {std::string("{\"audio\":"), std::string("[]"), tooLarge}) {
         Files::Replace(path, damage);
         Preferences::Open(path);
+        EXPECT_EQ(Preferences::GetInt("audio", 1), 1);
         Preferences::SetInt("audio", 1);
         Preferences::Close();
     }
     EXPECT_EQ(Files::Read(path + ".damaged"), "{\"audio\":");
     EXPECT_EQ(Files::Read(path + ".damaged-2"), "[]");
+    EXPECT_EQ(Files::Read(path + ".damaged-3"), tooLarge);
+}
+
+TEST_F(FilesTest, AReadNeverWaitsOnAPipeOrADeviceAndStopsAtItsLimit) {
+    const std::string pipe = folder / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string device = folder / "device";
+    ASSERT_EQ(symlink("/dev/zero", device.c_str()), 0);
+    const std::string file = folder / "file";
+    Files::Replace(file, "12345");
+    for (const std::string& path : {pipe, device}) {
+        EXPECT_FALSE(Files::Read(path)) << path;
+        EXPECT_FALSE(Files::Exists(path)) << path;
+        EXPECT_TRUE(Files::Occupied(path)) << path;
+    }
+    EXPECT_EQ(Files::Read(file, 5), "12345");
+    EXPECT_FALSE(Files::Read(file, 4));
+    EXPECT_FALSE(Files::Occupied(folder.Path()));
+    EXPECT_FALSE(Files::Occupied(folder / "nothing"));
 }
 
 }  // namespace

@@ -144,6 +144,16 @@ TEST_F(DiaryTasksTest, AnUnreadableFileIsMovedAside) {
     EXPECT_EQ(engine::Files::Read(InData("diary_save.json.damaged")), R"({"tasksForDolls":{"pai)");
 }
 
+TEST_F(DiaryTasksTest, AFileFarLargerThanTheGameWritesIsMovedAsideUnread) {
+    const std::string tooLarge =
+        StoredFile({StoredDiary(0, "2027-03-01 10:00:00", StoredTask("SimpleTask", 0, "{}"))}) +
+        std::string(std::size_t{20} << 20U, ' ');
+    engine::Files::Replace(InData("diary_save.json"), tooLarge);
+    Start();
+    EXPECT_EQ(Diary().tasksInfos.size(), 4);
+    EXPECT_EQ(engine::Files::Read(InData("diary_save.json.damaged")), tooLarge);
+}
+
 TEST_F(DiaryTasksTest, ADiaryIsDueAtMidnightAWeekOnOrTheDayAfterItsPrizeWasClaimed) {
     Start();
     const auto generatedOn = [](DateTime now) {
