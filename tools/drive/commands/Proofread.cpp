@@ -2,6 +2,7 @@
 #include <fmt/ranges.h>
 
 #include "drive/Command.h"
+#include "drive/Placement.h"
 #include "drive/Sight.h"
 #include "engine/data/Strings.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,7 @@ void Proofread(Driver& /*driver*/, const Line& /*line*/) {
             faults.push_back(fmt::format("{} \"{}\" {}", node->Path(), text->GetText(), *fault));
         }
     }
+    for (std::string& fault : PlacementFaults()) faults.push_back(std::move(fault));
     if (!faults.empty()) throw Failure(fmt::format("{}", fmt::join(faults, "\n")));
 }
 

@@ -1,0 +1,276 @@
+#include "drive/Placement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/controls/AbstractScrollableArea.h"
+#include "core/windows/BaseWindow.h"
+#include "drive/Sight.h"
+#include "engine/data/Strings.h"
+#include "engine/input/HitTest.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScaleToFit.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace drive {
+
+using namespace engine;
+
+namespace {
+
+// The look's edge margin at the sides: 28 on a screen 1080 wide.
+constexpr float MARGIN_PER_WIDTH = 28.0F / 1080;
+// In screen pixels: rounding and anti-aliasing, never a fault.
+constexpr float SLACK = 1.5F;
+// Also in screen pixels: the corners that a slightly tilted card adds to its rectangle.
+constexpr float OVERLAP_SLACK = 4;
+// A control over more of the screen than this is a backdrop, a catcher of taps or a page, not a piece of it.
+constexpr float LARGEST_PIECE = 0.25F;
+// A panel that holds a text is its label when it is not much larger than the text.
+constexpr float LARGEST_LABEL_PER_TEXT = 4;
+// A piece no larger than this share of its frame may sit on the frame's edge, as the close button does.
+constexpr float ON_THE_EDGE = 0.25F;
+
+// Overlaps that are meant, by a part of the path of the piece on top.
+constexpr std::array<std::string_view, 1> MEANT_TO_LIE_OVER{
+    "DiaryTasksWindow/fit/frame/tipLayer/",  // A tip points at the task that it explains, over the others.
+};
+
+enum class Kind {
+    Text,     // Non-empty words.
+    Label,    // The panel right behind a text: a tag, a ribbon, a pill.
+    Control,  // Takes taps.
+    Icon,     // Any other small picture.
+};
+
+struct Piece {
+    Ref<Node> node;
+    Kind kind;
+    Rect rect;          // The part that is seen, in screen pixels.
+    Node* layer;        // The screen or window that it belongs to.
+    Ref<Node> control;  // The control that it is, or is a part of; none on its own.
+};
+
+float Area(const Rect& rect) {
+    return rect.width * rect.height;
+}
+
+float ScreenArea() {
+    return Area(Rect::FromMinMax({}, Screen::Size()));
+}
+
+bool HasWords(const Node& node) {
+    const auto text = node.Get<Text>();
+    return text && text->Enabled() && !text->GetText().empty();
+}
+
+bool ShowsPicture(const Node& node) {
+    const auto image = node.Get<Image>();
+    return image && image->Enabled() && image->GetSprite();
+}
+
+bool IsControl(Node& node) {
+    return FindPointerHandler(&node, PointerRole::Click) == &node;
+}
+
+// A screen or a window: the grandchildren of the canvas are the layers that lie over one another.
+Node* LayerOf(Node& node) {
+    Node* layer = nullptr;
+    for (Node* at = &node; at; at = at->Parent().Get()) {
+        if (at->Get<core::BaseWindow>()) return at;
+        if (at->Parent() && at->Parent()->Parent() && at->Parent()->Parent()->Get<Canvas>()) layer = at;
+    }
+    return layer;
+}
+
+bool Scrolls(const Node& node) {
+    for (const Node* at = node.Parent().Get(); at; at = at->Parent().Get()) {
+        if (at->Get<ScrollView>() || at->Get<core::AbstractScrollableArea>()) return true;
+    }
+    return false;
+}
+
+std::optional<Kind> KindOf(Node& node, const Rect& rect) {
+    if (IsControl(node)) {
+        if (Area(rect) > LARGEST_PIECE * ScreenArea()) return std::nullopt;
+        return Kind::Control;
+    }
+    if (HasWords(node)) return Kind::Text;
+    if (!ShowsPicture(node)) return std::nullopt;
+    for (const auto& child : node.Children()) {
+        if (child->ActiveSelf() && HasWords(*child) &&
+            Area(rect) <= LARGEST_LABEL_PER_TEXT * Area(ScreenRect(*child))) {
+            return Kind::Label;
+        }
+    }
+    if (Area(rect) > LARGEST_PIECE * ScreenArea() / 4) return std::nullopt;
+    return Kind::Icon;
+}
+
+std::vector<Piece> Pieces() {
+    std::vector<Piece> pieces;
+    for (const auto& node : VisibleNodes()) {
+        if (!node->GetInParents<Canvas>()) continue;
+        const Rect rect = ScreenRect(*node).Intersection(ClipRect(*node));
+        if (rect.IsEmpty()) continue;
+        const auto kind = KindOf(*node, rect);
+        if (!kind) continue;
+        Ref<Node> control = FindPointerHandler(node, PointerRole::Click);
+        if (control && Area(ScreenRect(*control)) > LARGEST_PIECE * ScreenArea()) control = {};
+        pieces.push_back({node, *kind, rect, LayerOf(*node), control});
+    }
+    return pieces;
+}
+
+bool Related(const Piece& one, const Piece& other) {
+    return one.node->IsWithin(*other.node) || other.node->IsWithin(*one.node) ||
+           (one.control && one.control == other.control);
+}
+
+bool Overlap(const Rect& one, const Rect& other) {
+    const Rect common = one.Intersection(other);
+    return common.width > OVERLAP_SLACK && common.height > OVERLAP_SLACK;
+}
+
+// A small control on a larger one's corner, such as a badge on a doll's box, is where it is meant to be.
+bool SitsOn(const Piece& upper, const Piece& lower) {
+    return Area(upper.rect) < Area(lower.rect) && 2 * Area(upper.rect.Intersection(lower.rect)) > Area(upper.rect);
+}
+
+// A panel that takes taps, such as a list that drops down or a sheet that slides up, hides what lies below it: what
+// lies on the panel, or is drawn after it beside it, is then no fault of the pieces below. Most of the overlap is
+// enough, since a rectangle may run on past the picture that it holds.
+bool Hides(const Node& panel, const Piece& lower, const Rect& common) {
+    const auto image = panel.Get<Image>();
+    return image && image->Enabled() && image->TakesInput() && panel.ActiveInHierarchy() &&
+           !lower.node->IsWithin(panel) && 2 * Area(ScreenRect(panel).Intersection(common)) >= Area(common);
+}
+
+bool HiddenBelow(const Piece& lower, const Piece& upper) {
+    const Rect common = lower.rect.Intersection(upper.rect);
+    for (const Node* at = upper.node->Parent().Get(); at && at != upper.layer; at = at->Parent().Get()) {
+        if (Hides(*at, lower, common)) return true;
+        for (const auto& child : at->Children()) {
+            if (upper.node->IsWithin(*child)) break;
+            for (const auto& image : child->GetAllInChildren<Image>(false)) {
+                if (Hides(image->GetNode(), lower, common)) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool IsWords(const Piece& piece) {
+    return piece.kind == Kind::Text || piece.kind == Kind::Label;
+}
+
+bool IsMeantToLieOver(const Piece& piece) {
+    const std::string path = piece.node->Path();
+    return std::ranges::any_of(MEANT_TO_LIE_OVER, [&](std::string_view part) { return engine::Contains(path, part); });
+}
+
+std::optional<std::string> Collision(const Piece& lower, const Piece& upper) {
+    if (lower.layer != upper.layer || Related(lower, upper) || !Overlap(lower.rect, upper.rect)) return std::nullopt;
+    if (IsMeantToLieOver(upper) || HiddenBelow(lower, upper)) return std::nullopt;
+    if (upper.kind == Kind::Control && lower.kind != Kind::Icon && !SitsOn(upper, lower)) {
+        return fmt::format("{} lies over {}", upper.node->Path(), lower.node->Path());
+    }
+    if (IsWords(upper) && IsWords(lower)) {
+        return fmt::format("{} runs into {}", upper.node->Path(), lower.node->Path());
+    }
+    // The words of one control that spill over another.
+    if (IsWords(upper) && upper.control && lower.kind == Kind::Control && !lower.node->IsWithin(*upper.control) &&
+        !SitsOn({upper.control, Kind::Control, ScreenRect(*upper.control), upper.layer, upper.control}, lower)) {
+        return fmt::format("{} lies over {}", upper.node->Path(), lower.node->Path());
+    }
+    return std::nullopt;
+}
+
+void CheckCollisions(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
+    for (std::size_t upper = 0; upper < pieces.size(); ++upper) {
+        for (std::size_t lower = 0; lower < upper; ++lower) {
+            if (const auto fault = Collision(pieces[lower], pieces[upper])) faults.push_back(*fault);
+        }
+    }
+}
+
+// How far the rectangle reaches over each side of the area: left, bottom, right, top.
+std::array<float, 4> Overhangs(const Rect& rect, const Rect& area) {
+    return {area.x - rect.x, area.y - rect.y, rect.Max().x - area.Max().x, rect.Max().y - area.Max().y};
+}
+
+constexpr std::array<const char*, 4> SIDES{"left", "bottom", "right", "top"};
+
+// Above and below, the look sets the counters and the dock near the edge: a piece there need only be on the screen.
+void CheckMargins(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
+    const Vec2 screen = Screen::Size();
+    const float margin = MARGIN_PER_WIDTH * screen.x;
+    const Rect inside = Rect::FromMinMax(Vec2(margin, 0), screen - Vec2(margin, 0));
+    for (const Piece& piece : pieces) {
+        if (piece.layer && piece.layer->Get<core::BaseWindow>()) continue;
+        // A badge on a control's corner goes with its control, and what is scaled to fit keeps its own margin.
+        if (Scrolls(*piece.node) || piece.node->GetInParents<ScaleToFit>()) continue;
+        if (piece.kind == Kind::Icon && piece.control) continue;
+        const Rect rect = ScreenRect(*piece.node);
+        // What runs across the whole screen is a band, such as the dock.
+        const bool band = rect.width >= screen.x - 2 * margin;
+        const auto overhangs = Overhangs(rect, inside);
+        for (std::size_t side = 0; side < SIDES.size(); ++side) {
+            if (overhangs[side] <= SLACK || (band && side % 2 == 0)) continue;
+            if (side % 2 == 0) {
+                faults.push_back(fmt::format("{} is {:.0f} px from the screen's {} edge, where the margin is {:.0f}",
+                                             piece.node->Path(), margin - overhangs[side], SIDES[side], margin));
+            } else {
+                faults.push_back(fmt::format("{} runs {:.0f} px over the screen's {} edge", piece.node->Path(),
+                                             overhangs[side], SIDES[side]));
+            }
+        }
+    }
+}
+
+Ref<Node> FrameOf(const Node& layer) {
+    const Ref<Node> frame = layer.Find("frame");
+    return frame && frame->ActiveInHierarchy() ? frame : Ref<Node>{};
+}
+
+void CheckFrames(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
+    for (const Piece& piece : pieces) {
+        if (piece.kind == Kind::Icon || !piece.layer || !piece.layer->Get<core::BaseWindow>()) continue;
+        // The parts of a control stand or fall with it.
+        if ((piece.control && piece.control != piece.node) || IsMeantToLieOver(piece)) continue;
+        const Ref<Node> frame = FrameOf(*piece.layer);
+        if (!frame || !piece.node->IsWithin(*frame) || piece.node == frame) continue;
+        const Rect area = ScreenRect(*frame);
+        const auto overhangs = Overhangs(piece.rect, area);
+        for (std::size_t side = 0; side < SIDES.size(); ++side) {
+            const bool across = side % 2 == 0;
+            const float size = across ? piece.rect.width : piece.rect.height;
+            const bool onTheEdge =
+                size <= ON_THE_EDGE * (across ? area.width : area.height) && overhangs[side] <= size / 2;
+            if (overhangs[side] > SLACK && !onTheEdge) {
+                faults.push_back(fmt::format("{} overhangs the {} side of its window's frame by {:.0f} px",
+                                             piece.node->Path(), SIDES[side], overhangs[side]));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> PlacementFaults() {
+    const std::vector<Piece> pieces = Pieces();
+    std::vector<std::string> faults;
+    CheckCollisions(pieces, faults);
+    CheckMargins(pieces, faults);
+    CheckFrames(pieces, faults);
+    return faults;
+}
+
+}  // namespace drive

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Where the interface's pieces stand against each other and against the screen's edges, as a player would frown at
+// it. Only what is visible now is looked at, each layer (a screen or a window) on its own.
+namespace drive {
+
+// Each fault as one line that names the nodes, or none:
+// - a control that lies over another's text, label or small control (a badge on its own button's corner is meant);
+// - two labels that run into each other;
+// - a text, label or control of a screen that comes nearer to the screen's edge than the margin of the look, unless
+//   it scrolls with a list or runs along the whole edge;
+// - a text, label or control of a window that overhangs the window's frame, unless it sits on the frame's edge, as
+//   the close button and the title ribbon do.
+std::vector<std::string> PlacementFaults();
+
+}  // namespace drive
