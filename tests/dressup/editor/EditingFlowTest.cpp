@@ -2,6 +2,7 @@
 #include "core/records/AdditionalDollData.h"
 #include "core/records/FeatureItem.h"
 #include "core/save/DollPreviews.h"
+#include "dressup/controls/ColorPickTool.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/editor/DollCare.h"
 #include "engine/data/Files.h"
@@ -45,6 +46,17 @@ TEST_F(EditingFlowTest, UndoTakesBackOneStepAndMarksWhatIsWorn) {
     Play("tap UndoButton");
     EXPECT_EQ(Shown("09"), "09_003");
     EXPECT_EQ(Editor().featureButtonsContainer->SelectedButtonName(), "09_003");
+}
+
+TEST_F(EditingFlowTest, TheColourToolStartsWhiteForANewDollOnly) {
+    Editor().colorPickTool->SetColor(engine::Color::BLACK);
+    Play("key back\nuntil CabinetInterface");
+    OpenDoll();
+    EXPECT_EQ(Editor().colorPickTool->Color(), engine::Color::BLACK);
+
+    Play("key back\nuntil CabinetInterface\nuntil-reachable place1/createButton\ntap place1/createButton");
+    Play("until DollEditorInterface");
+    EXPECT_EQ(Editor().colorPickTool->Color(), engine::Color::WHITE);
 }
 
 TEST_F(EditingFlowTest, ADollWithoutABackgroundGetsTheDefaultOne) {
