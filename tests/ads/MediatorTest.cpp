@@ -161,6 +161,24 @@ TEST_F(MediatorTest, AnUnavailableProviderStaysOutAndARequestThatCannotStartLeav
     EXPECT_THAT(statuses, IsEmpty());
 }
 
+TEST_F(MediatorTest, APlacementTypeWithoutAdvertsEndsItsRequestQuietly) {
+    std::string placements;
+    for (const char* type : {"Banner", "InterstitialRewarded", "NativeAd", "AppOpenAd", "RewardedVideo"}) {
+        placements +=
+            fmt::format(R"({{"placementType":"{}","sources":[{{"providerName":"GoogleAdMob","weight":1}}]}},)", type);
+    }
+    placements.pop_back();
+    Server().Override().Answer("/config/ads.json", R"({"adPlacements":[)" + placements + "]}");
+    Start();
+    RunFrames();
+    for (const PlacementType type : {PlacementType::Banner, PlacementType::InterstitialRewarded,
+                                     PlacementType::NativeAd, PlacementType::AppOpenAd}) {
+        EXPECT_FALSE(Request(type));
+    }
+    Play("wait 1\nexpect-gone AdMediatorAnimatedBackground\nexpect-gone SampleAdvert");
+    EXPECT_THAT(statuses, IsEmpty());
+}
+
 TEST_F(MediatorTest, ABadConfigurationOnlyCostsTheAdverts) {
     ServeSources(R"({"providerName":"Yandex","weight":1})");
     ExpectError("BUT DON'T HAVE KEY");
