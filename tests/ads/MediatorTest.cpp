@@ -59,6 +59,23 @@ TEST_F(MediatorTest, WithoutFillTheCreativeShowsAndItsShowAndClickAreReported) {
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
 }
 
+TEST_F(MediatorTest, TheCreativeLeavesOutAppsThatAreInstalled) {
+    ServeSources(R"({"providerName":"CrossPromo","weight":1})");
+    AllowError("don't use them in online configuration");
+    Play("device installed com.mopplewick.pimbobakeryan com.mopplewick.pimborocketan");
+    Start();
+    for (int show = 0; show < 4; ++show) {
+        ASSERT_TRUE(Request());
+        Play(R"(until FullscreenCreativeView/crossPromoPlace
+                until-gone loadingCircle
+                expect FullscreenCreativeView/crossPromoPlace aquarium-full
+                tap FullscreenCreativeView/closeButton
+                wait 0.2)");
+    }
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success, AdShowStatus::Success, AdShowStatus::Success,
+                                      AdShowStatus::Success));
+}
+
 TEST_F(MediatorTest, APlacementThatDoesNotNameTheCreativeStillFallsBackOnIt) {
     Server().Override().Answer("/config/ads.json", R"({"adPlacements":[
         {"placementType":"RewardedVideo","sources":[{"providerName":"GoogleAdMob","weight":1},
