@@ -48,6 +48,19 @@ TEST_F(CrossPromoTest, OnlyAppsThatThePlayerLacksAreDealtAndNoneTwiceRunning) {
     EXPECT_EQ(CrossPromoManager::GetOfferWithPackageName("b"), nullptr);
 }
 
+TEST_F(CrossPromoTest, TilesLeaveOutInstalledAppsAndATapOpensOneInstalledSince) {
+    const std::string rocket = "com.mopplewick.pimborocketan";
+    Play("device installed com.mopplewick.pimbobakeryan com.mopplewick.pimboaquariuman");
+    ReachCabinetWithDolls({0, 1, 2, 3, 4});
+    const auto& offers = core::Game().crossPromoOffers;
+    ASSERT_EQ(offers.size(), 1);
+    EXPECT_EQ(offers[0]->PackageName, rocket);
+
+    Play("device installed " + rocket + "\nscroll-to tile0/body\nexpect tile0/text \"Pimbo Rocket\"");
+    Play("tap tile0/body\nwait 0.2\nexpect-gone bubble");
+    Play(R"(expect-file device.log '"call":"app.launch","package":")" + rocket + "\"'");
+}
+
 TEST_F(CrossPromoTest, ATileReportsOneShowWhenScrolledIntoViewAndATapDealsTheNextOffer) {
     Server().Override().Answer("/config/settings.json", R"({"cabinetGridFrequency":8})");
     ReachCabinetWithDolls({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});

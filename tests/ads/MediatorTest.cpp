@@ -59,6 +59,23 @@ TEST_F(MediatorTest, WithoutFillTheCreativeShowsAndItsShowAndClickAreReported) {
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success));
 }
 
+TEST_F(MediatorTest, TheCreativeLeavesOutAppsThatAreInstalled) {
+    ServeSources(R"({"providerName":"CrossPromo","weight":1})");
+    AllowError("don't use them in online configuration");
+    Play("device installed com.mopplewick.pimbobakeryan com.mopplewick.pimborocketan");
+    Start();
+    for (int show = 0; show < 4; ++show) {
+        ASSERT_TRUE(Request());
+        Play(R"(until FullscreenCreativeView/crossPromoPlace
+                until-gone loadingCircle
+                expect FullscreenCreativeView/crossPromoPlace aquarium-full
+                tap FullscreenCreativeView/closeButton
+                wait 0.2)");
+    }
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::Success, AdShowStatus::Success, AdShowStatus::Success,
+                                      AdShowStatus::Success));
+}
+
 TEST_F(MediatorTest, APlacementThatDoesNotNameTheCreativeStillFallsBackOnIt) {
     Server().Override().Answer("/config/ads.json", R"({"adPlacements":[
         {"placementType":"RewardedVideo","sources":[{"providerName":"GoogleAdMob","weight":1},
@@ -158,6 +175,24 @@ TEST_F(MediatorTest, AnUnavailableProviderStaysOutAndARequestThatCannotStartLeav
     ExpectError("no such placement");
     EXPECT_FALSE(Request(PlacementType::Banner));
     Play("expect-gone AdMediatorAnimatedBackground\nexpect-requests /controller/AdClick 0");
+    EXPECT_THAT(statuses, IsEmpty());
+}
+
+TEST_F(MediatorTest, APlacementTypeWithoutAdvertsEndsItsRequestQuietly) {
+    std::string placements;
+    for (const char* type : {"Banner", "InterstitialRewarded", "NativeAd", "AppOpenAd", "RewardedVideo"}) {
+        placements +=
+            fmt::format(R"({{"placementType":"{}","sources":[{{"providerName":"GoogleAdMob","weight":1}}]}},)", type);
+    }
+    placements.pop_back();
+    Server().Override().Answer("/config/ads.json", R"({"adPlacements":[)" + placements + "]}");
+    Start();
+    RunFrames();
+    for (const PlacementType type : {PlacementType::Banner, PlacementType::InterstitialRewarded,
+                                     PlacementType::NativeAd, PlacementType::AppOpenAd}) {
+        EXPECT_FALSE(Request(type));
+    }
+    Play("wait 1\nexpect-gone AdMediatorAnimatedBackground\nexpect-gone SampleAdvert");
     EXPECT_THAT(statuses, IsEmpty());
 }
 

@@ -46,18 +46,36 @@ TEST_F(TaskStorageTest, ProgressIsStoredAtOnceBySortedPosition) {
 }
 
 TEST_F(TaskStorageTest, ARecordSurvivesAChangedNumberOfStages) {
-    Preferences::SetString("tsc.v1_party", R"({"actual_value":10,"rewarded":[129]})");
+    Preferences::SetString(
+        "tsc.v1_party",
+        R"({"viewed_actual_value":0,"actual_value":10,"rewarded":[129],"track_flags":{"f_open_e_window":false}})");
     StoreWithGoals({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}).SetTakedRewardTaskStage(9);
     StoreWithGoals({1, 2}).SetTakedRewardTaskStage(1);
     EXPECT_THAT(Stored(), testing::HasSubstr(R"("rewarded":[131,2])"));
 }
 
-TEST_F(TaskStorageTest, AnUnreadableRecordStartsAgain) {
-    Preferences::SetString("tsc.v1_party", R"({"actual_value":4,)");
-    auto store = StoreWithGoals({});
-    EXPECT_TRUE(store.IsNowCreated());
-    EXPECT_TRUE(store.IsFullCompletedTask());
-    EXPECT_THAT(Stored(), testing::HasSubstr(R"("actual_value":0,"rewarded":[0])"));
+TEST_F(TaskStorageTest, ARecordThatCannotBeReadWholeStartsAgain) {
+    const std::string flags = R"("track_flags":{"f_open_e_window":true})";
+    const std::vector<std::string> records{
+        R"({"actual_value":4,)",
+        R"({"viewed_actual_value":2})",
+        R"({"viewed_actual_value":2,"actual_value":"x","rewarded":[1],)" + flags + "}",
+        R"({"viewed_actual_value":2,"actual_value":4,"rewarded":[1],"track_flags":{}})",
+        R"({"viewed_actual_value":2,"actual_value":4,"rewarded":["1"],)" + flags + "}",
+        R"({"viewed_actual_value":2,"actual_value":4,"rewarded":[256],)" + flags + "}",
+        R"({"viewed_actual_value":2.5,"actual_value":4,"rewarded":[1],)" + flags + "}",
+        R"([2,4,[1],{"f_open_e_window":true}])",
+    };
+    for (const std::string& record : records) {
+        Preferences::SetString("tsc.v1_party", record);
+        auto store = StoreWithGoals({});
+        EXPECT_TRUE(store.IsNowCreated()) << record;
+        EXPECT_TRUE(store.IsFullCompletedTask()) << record;
+        EXPECT_EQ(
+            Stored(),
+            R"({"viewed_actual_value":0,"actual_value":0,"rewarded":[0],"track_flags":{"f_open_e_window":false}})")
+            << record;
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include "core/game/GManager.h"
 #include "drive/Target.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/data/Files.h"
 #include "engine/data/Json.h"
+#include "engine/data/Log.h"
 #include "engine/data/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -127,22 +129,49 @@ TEST_F(SalonTest, NothingOfTheEditorShowsDuringARunAndAllOfItComesBack) {
     Play("expect DiaryTasksWindow");
 }
 
-// Any error in the log fails a test. These spots are so wide that one may fill a cheek.
-TEST_F(SalonTest, SpotsOverlapOnlyWhenNoAreaHasRoom) {
+// The shipped doll with two acne areas, each no bigger than a point, so that a second spot in an area has no room.
+engine::Template DollWithTwoTinyAcneAreas() {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../content/layouts/salon/doll.json";
+    engine::Json doll = engine::Json::Parse(*engine::Files::Read(path.string()), "doll");
+    engine::Json& children = *doll.Find("children");
+    for (std::size_t index = 0; index < children.Size(); ++index) {
+        engine::Json& child = children.ItemAt(index);
+        const std::string name = child["name"].AsString();
+        if (name == "noseBridge" || name == "leftCheek") {
+            child.Remove("AcneArea");
+        } else if (name == "forehead" || name == "rightCheek") {
+            child.Set("BoxCollider", engine::Json::Object());
+            child.Find("BoxCollider")->Set("size", engine::Json::Array().Push(0.01F).Push(0.01F));
+        }
+    }
+    return engine::Template::FromJson(doll);
+}
+
+// A spot takes one area at random and tries ten points in it; when it finds no room there, it overlaps the spot before.
+TEST_F(SalonTest, ASpotWithoutRoomInItsAreaOverlapsAnotherThere) {
     OpenEditor();
+    Settings().doll = DollWithTwoTinyAcneAreas();
     AcneCreatorData& spots = Settings().acneCreatorData;
-    spots.acne = LayoutOf(R"({"name": "acne", "SpriteRenderer": {}, "Acne": {"boxAreaSize": [0.55, 0.55]}})");
-    spots.minCountOfAcne = spots.maxCountOfAcne;
-    for (int visit = 0; visit < 6; ++visit) {
+    spots.minCountOfAcne = spots.maxCountOfAcne = 2;
+    AllowError("Exceeded maximum attempts to find position");
+    int exceeded = 0;
+    const engine::LogSink sink([&exceeded](engine::LogLevel level, std::string_view message) {
+        exceeded += level == engine::LogLevel::Error && message == "Exceeded maximum attempts to find position";
+    });
+
+    int sharedAreas = 0;
+    for (int visit = 0; visit < 8; ++visit) {
+        exceeded = 0;
         Enter();
-        Play(fmt::format("expect-count SalonDoll/acne {}", spots.maxCountOfAcne));
+        const int onForehead = Find("SalonDoll/forehead")->ChildCount();
+        const int onCheek = Find("SalonDoll/rightCheek")->ChildCount();
+        EXPECT_EQ(onForehead + onCheek, 2);
+        const bool shared = onForehead == 2 || onCheek == 2;
+        EXPECT_EQ(exceeded, shared ? 1 : 0) << "in visit " << visit;
+        sharedAreas += shared;
         Leave();
     }
-
-    spots.minCountOfAcne = spots.maxCountOfAcne = 20;
-    Play("allow-errors 'Exceeded maximum attempts to find position'");
-    Enter();
-    Play("wait 0.5\nexpect-count SalonDoll/acne 20\nexpect-error Exceeded");
+    EXPECT_GT(sharedAreas, 0) << "each spot tries its own area only";
 }
 
 TEST_F(SalonTest, ARunThatEndsWithTheShowerInHandTurnsItOffAndFreesTheNextDrag) {

@@ -59,8 +59,11 @@ bool AdMediatorInteraction::ShowInstantLoadAd(PlacementType placementType, std::
     }
     mediator._animatedBackground->StartAnimation();
     try {
-        mediator._adProvidersManager->InstantShowAd(placementType, std::move(onShowAd));
-        return true;
+        if (mediator._adProvidersManager->InstantShowAd(placementType, std::move(onShowAd))) {
+            return true;
+        }
+        mediator._animatedBackground->EndAnimation();
+        return false;
     } catch (const std::exception& error) {
         mediator._animatedBackground->EndAnimation();
         engine::LogException(error, "Cannot show an advert");

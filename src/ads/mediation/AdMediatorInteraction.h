@@ -24,7 +24,8 @@ public:
                      const std::optional<CreativeOfferList>& crossPromoOffers);
 
     // Covers the game until an advert has loaded, shows it, and calls back once with the result, which the caller
-    // hands to the deferred actions. False, with an error in the log and no call, for a request that cannot start.
+    // hands to the deferred actions. False, and no call, for a request that cannot start, which is logged as an error,
+    // and for a placement type that shows no advert, which is not.
     static bool ShowInstantLoadAd(PlacementType placementType, std::function<void(AdShowStatus)> onShowAd);
 
     static bool IsHaveAvailableAd();

@@ -9,13 +9,18 @@
 namespace ads {
 namespace {
 
-// In the order in which they are tried.
-std::vector<AdType> AdTypesOf(PlacementType placementType) {
+// In the order in which they are tried. The other placement types are known and served with no advert at all.
+std::optional<std::vector<AdType>> AdTypesOf(PlacementType placementType) {
     switch (placementType) {
         case PlacementType::Interstitial:
-            return {AdType::Interstitial, AdType::FullScreenCrossPromo};
+            return std::vector{AdType::Interstitial, AdType::FullScreenCrossPromo};
         case PlacementType::RewardedVideo:
-            return {AdType::Rewarded, AdType::Interstitial, AdType::FullScreenCrossPromo};
+            return std::vector{AdType::Rewarded, AdType::Interstitial, AdType::FullScreenCrossPromo};
+        case PlacementType::Banner:
+        case PlacementType::InterstitialRewarded:
+        case PlacementType::NativeAd:
+        case PlacementType::AppOpenAd:
+            return std::nullopt;
         default:
             throw std::out_of_range(fmt::format("placementType {} is not served", static_cast<int>(placementType)));
     }
@@ -54,12 +59,17 @@ bool AdProvidersManager::IsAvailable() const {
     return std::ranges::any_of(_providers, &IProvider::IsAvailable);
 }
 
-void AdProvidersManager::InstantShowAd(PlacementType placementType, StatusCallback onShowAd) {
+bool AdProvidersManager::InstantShowAd(PlacementType placementType, StatusCallback onShowAd) {
     AdPlacement& placement = PlacementOf(placementType);
     DropUnavailableSources(placement);
     // A pick of CrossPromo finds no network, which leaves only the creative to try.
     IProvider* provider = AvailableProvider(GetRandomProviderByWeight(placement.sources));
-    StartRoutine(ShowAd(provider, AdTypesOf(placementType), std::move(onShowAd)));
+    auto adTypes = AdTypesOf(placementType);
+    if (!adTypes) {
+        return false;
+    }
+    StartRoutine(ShowAd(provider, *std::move(adTypes), std::move(onShowAd)));
+    return true;
 }
 
 AdPlacement& AdProvidersManager::PlacementOf(PlacementType type) {

@@ -17,9 +17,10 @@ public:
                        std::shared_ptr<AdMediatorConfig> adMediatorConfig,
                        std::unique_ptr<IProvider> crossPromoProvider);
 
-    // Throws, and never calls back, for a placement that is missing, has no weight left or is of a type that is not
-    // served. A provider that is unavailable now loses its place in the placement for the rest of the run.
-    void InstantShowAd(PlacementType placementType, StatusCallback onShowAd);
+    // True when a status will come. Throws, and never calls back, for a placement that is missing or has no weight
+    // left; a placement of a type that shows no advert, such as a banner, ends there, without a status and without an
+    // error. A provider that is unavailable now loses its place in the placement for the rest of the run.
+    bool InstantShowAd(PlacementType placementType, StatusCallback onShowAd);
     // Our own creative does not count.
     bool IsAvailable() const;
 

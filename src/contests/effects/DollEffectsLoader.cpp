@@ -101,7 +101,8 @@ engine::Task<std::optional<DollEffectsRemoteSettings>> DollEffectsLoader::LoadCa
         .Timeout(CATALOGUE_TIMEOUT)
         .OnTextReceived(this,
                         [catalogue](const std::string& text) {
-                            *catalogue = core::ReadDocument<DollEffectsRemoteSettings>(text, "the effects catalogue");
+                            *catalogue = core::ReadDocument<DollEffectsRemoteSettings>(text, "the effects catalogue",
+                                                                                       engine::LogLevel::Error);
                         })
         .OnError(this,
                  [](const core::FinishedRequest& failed) { engine::LogError("{}: {}", failed.url, failed.error); })

@@ -14,7 +14,6 @@
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "dressup/editor/EventRewards.h"
-#include "engine/async/Tween.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
 #include "engine/scene/Settings.h"
@@ -32,8 +31,6 @@ namespace {
 
 // How far above the strip's middle a lifted picture must be let go to be put on.
 constexpr float DROP_HEIGHT = 130;
-constexpr float LIFTED_SCALE = 1.3F;
-constexpr float LIFT_SECONDS = 0.15F;
 constexpr engine::Color FLICKER_COLOR{1, 0.6F, 0.8F, 1};
 constexpr float FLICKER_STEP_SECONDS = 0.25F;
 constexpr int FLICKER_STEPS = 4;
@@ -287,7 +284,6 @@ void FeatureItemButton::LiftPicture() {
     picture->SetSprite(innerImage->GetSprite());
     picture->SetColor(innerImage->Color());
     picture->SetKeepAspect(true);
-    engine::TweenScale(dragObject, LIFTED_SCALE, LIFT_SECONDS).SetEase(engine::Ease::OutBack);
 }
 
 void FeatureItemButton::OnDrag(const engine::PointerEvent& event) {

@@ -69,6 +69,7 @@ void EditingFlow::BeginVisit() {
     parts.panels.ForgetLastDoll();
     editor.doneButtonContainer->StopAnimation();
     if (_newDoll) {
+        parts.panels.ResetColourTool();
         parts.record.dollname = LocalizationManager::GetRandomName();
         parts.record.petname = LocalizationManager::GetRandomPetName();
     }

@@ -40,6 +40,9 @@ void EditorPanels::SetUp() {
 void EditorPanels::ForgetLastDoll() {
     selectedFeatureItem = nullptr;
     editor.lastClickedOptionButtonWithVariations = nullptr;
+}
+
+void EditorPanels::ResetColourTool() {
     editor.colorPickTool->SetCategory({}, false);
     editor.colorPickTool->SetColor(engine::Color::WHITE);
 }

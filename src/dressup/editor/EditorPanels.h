@@ -17,6 +17,8 @@ public:
 
     void SetUp();
     void ForgetLastDoll();
+    // A new doll starts with no category to colour and white on the colour tool; another doll keeps the last ones.
+    void ResetColourTool();
     // Shows the button if the item that the player chose has colours or variations to choose from.
     void OfferColours(const core::FeatureItem& item);
     void ShowButton(bool show);

@@ -3,7 +3,6 @@
 #include "core/device/ImageCaptureMaster.h"
 #include "core/device/NativeDevice.h"
 #include "core/game/GManager.h"
-#include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
 #include "dressup/editor/CameraFlash.h"
 #include "engine/data/Files.h"
@@ -80,14 +79,14 @@ void Photographer::WritePreview(std::string_view name, std::string_view png) {
     engine::Files::Replace(path, png);
 }
 
+// The photo shows the scene as the player sees it; only the preview puts it in its photo state.
 void Photographer::TakePhoto() {
-    editor.PrepareDollToPhoto.Raise();
     const Picture photo = RenderPhoto(*Game().mainCamera, *Game().renderCamera);
     editor.tmpSprite->SetSprite(SpriteOf(engine::Texture(photo)));
     editor.cameraFlash->Show();
     if (!core::ImageCaptureMaster::SaveImageToDeviceGallery(photo).empty()) {
-        NativeDevice::ShowToast(core::LocalizationManager::GetTextByKey("key.image_saved", "Image saved to Gallery!"),
-                                NativeDevice::TOP | NativeDevice::CENTER_HORIZONTAL, NativeDevice::LONG);
+        NativeDevice::ShowToast("Image saved to Gallery!", NativeDevice::TOP | NativeDevice::CENTER_HORIZONTAL,
+                                NativeDevice::LONG);
     }
     Game().diaryTasksManager->OnDollMakePhoto(editor.DollDataEditingRightNow());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
@@ -36,6 +37,25 @@ std::vector<bool> Unpacked(const std::vector<std::uint8_t>& bytes) {
         bits[bit] = (bytes[bit / BITS_PER_BYTE] >> (bit % BITS_PER_BYTE) & 1U) != 0;
     }
     return bits;
+}
+
+bool IsInt(const engine::Json* value) {
+    return value && value->IsInteger() && value->AsInt64() >= std::numeric_limits<int>::min() &&
+           value->AsInt64() <= std::numeric_limits<int>::max();
+}
+
+bool IsByte(const engine::Json& value) {
+    return value.IsInteger() && value.AsInt64() >= 0 && value.AsInt64() <= std::numeric_limits<std::uint8_t>::max();
+}
+
+// The record reader fills in what is missing or of another type, but a progress record must hold every member.
+bool IsWhole(const engine::Json& record) {
+    if (!record.IsObject()) return false;
+    const engine::Json* rewarded = record.Find("rewarded");
+    const engine::Json* flags = record.Find("track_flags");
+    const engine::Json* opened = flags && flags->IsObject() ? flags->Find("f_open_e_window") : nullptr;
+    return IsInt(record.Find("viewed_actual_value")) && IsInt(record.Find("actual_value")) && rewarded &&
+           rewarded->IsArray() && std::ranges::all_of(rewarded->Items(), IsByte) && opened && opened->IsBool();
 }
 
 }  // namespace
@@ -82,7 +102,9 @@ void TaskStorage::SaveData() const {
 bool TaskStorage::LoadData() {
     if (!Preferences::HasKey(SaveKey())) return false;
     try {
-        const auto record = engine::FromJson<SaveJsonParams>(Preferences::GetString(SaveKey(), "-"));
+        const engine::Json json = engine::Json::Parse(Preferences::GetString(SaveKey(), "-"), SaveKey());
+        if (!IsWhole(json)) return false;
+        const auto record = engine::ReadAs<SaveJsonParams>(json);
         ViewedActualValue = record.viewed_actual_value;
         actualValue = record.actual_value;
         isTakedReward = Unpacked(record.rewarded);

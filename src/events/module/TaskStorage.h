@@ -14,8 +14,9 @@ struct TrackingFlagParams {
 };
 BOOST_DESCRIBE_STRUCT(TrackingFlagParams, (), (f_open_e_window))
 
-// The progress of one task, written through to the preferences at every change. A record that cannot be read counts as
-// none. Taken rewards belong to positions among the stages sorted by their goals, not to the stages themselves.
+// The progress of one task, written through to the preferences at every change. A record that cannot be read whole,
+// for a member that is missing or of another type, counts as none. Taken rewards belong to positions among the stages
+// sorted by their goals, not to the stages themselves.
 class TaskStorage {
 public:
     explicit TaskStorage(ConfigTaskData task);

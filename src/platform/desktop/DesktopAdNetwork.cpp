@@ -40,7 +40,9 @@ std::optional<AdError> LoadErrorOf(Behaviour behaviour) {
 
 class LoadedSample final : public ILoadedAd, public engine::Object {
 public:
-    LoadedSample(AdFormat format, bool broken) : format(format), broken(broken) {}
+    // A late reward is timed by the network, which outlives the advert.
+    LoadedSample(AdFormat format, bool broken, engine::Owner network, std::optional<float> rewardAfterClose)
+        : format(format), broken(broken), network(std::move(network)), rewardAfterClose(rewardAfterClose) {}
 
     bool CanShow() const override { return !spent; }
 
@@ -53,6 +55,10 @@ public:
         DeviceLog::Write("advert.show", Describe(format));
         if (std::exchange(spent, true) || broken) {
             CallFromOwnThread(onFailed, AdError{.message = "The advert cannot be shown."});
+            return;
+        }
+        if (rewardAfterClose) {
+            CloseAndRewardLater(std::move(onReward), *rewardAfterClose);
             return;
         }
         view = SampleAdvert::Open();
@@ -68,8 +74,18 @@ public:
     }
 
 private:
+    // On the next frame, as a player's close would come.
+    void CloseAndRewardLater(std::function<void(AdReward)> onReward, float seconds) {
+        engine::CallAfter(network, 0, [network = network, closed = onClosed, onReward = std::move(onReward), seconds] {
+            CallFromOwnThread(closed);
+            engine::CallAfter(network, seconds, [onReward] { CallFromOwnThread(onReward, AdReward{1, "prize"}); });
+        });
+    }
+
     AdFormat format;
     bool broken;
+    engine::Owner network;
+    std::optional<float> rewardAfterClose;
     bool spent = false;
     engine::Ref<SampleAdvert> view;
     std::function<void()> onClosed;
@@ -95,9 +111,13 @@ void DesktopAdNetwork::Load(AdFormat format, const std::string& unitId, LoadCall
     if (behaviour == Behaviour::Stall) {
         return;
     }
-    engine::CallAfter(this, LOAD_SECONDS, [format, behaviour, onLoaded] {
+    const std::optional<float> lateReward =
+        format == AdFormat::Rewarded ? std::exchange(rewardAfterClose, std::nullopt) : std::nullopt;
+    engine::CallAfter(this, LOAD_SECONDS, [this, format, behaviour, lateReward, onLoaded] {
         const auto error = LoadErrorOf(behaviour);
-        const auto ad = error ? nullptr : std::make_shared<LoadedSample>(format, behaviour == Behaviour::FailToShow);
+        const auto ad = error ? nullptr
+                              : std::make_shared<LoadedSample>(format, behaviour == Behaviour::FailToShow,
+                                                               engine::Owner(this), lateReward);
         CallFromOwnThread(onLoaded, ad, error);
     });
 }

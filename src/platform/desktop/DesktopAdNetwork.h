@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/scene/Object.h"
 #include "platform/IAdNetwork.h"
@@ -14,6 +15,9 @@ public:
     enum class Behaviour { Serve, NoFill, Offline, Stall, FailToShow };
 
     void SetBehaviour(AdFormat format, Behaviour behaviour) { behaviours[format] = behaviour; }
+    // The next rewarded advert closes as soon as it shows, as the player may close one, and reports its reward that
+    // long after the close, as a network's may come late.
+    void SetRewardAfterClose(float seconds) { rewardAfterClose = seconds; }
 
     void SetRequestConfiguration(const AdRequestConfiguration& configuration) override;
     void Initialize(std::function<void()> onStarted) override;
@@ -21,6 +25,7 @@ public:
 
 private:
     std::map<AdFormat, Behaviour> behaviours;
+    std::optional<float> rewardAfterClose;
 };
 
 }  // namespace platform

@@ -46,17 +46,21 @@ bool DesktopDeviceSupport::IsPackageInstalled(const std::string& packageName) {
 
 void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName) {
     DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName));
-    PointToStore();
+    Launch(packageName);
 }
 
 void DesktopDeviceSupport::LaunchOrInstall(const std::string& packageName, const std::string& payload) {
     DeviceLog::Write("app.launchOrInstall", Json().Set("package", packageName).Set("payload", payload));
-    PointToStore();
+    Launch(packageName);
 }
 
-// There is no store here, so tell the player where there is one.
-void DesktopDeviceSupport::PointToStore() {
-    ShowToast({.message = "key.find_in_app_store", .length = 1});
+// There is no store here, so the player is told where there is one.
+void DesktopDeviceSupport::Launch(const std::string& packageName) {
+    if (IsPackageInstalled(packageName)) {
+        DeviceLog::Write("app.launch", Json().Set("package", packageName));
+    } else {
+        ShowToast({.message = "key.find_in_app_store", .length = 1});
+    }
 }
 
 std::string DesktopDeviceSupport::GetMediaStoragePath(const std::string& folder) {

@@ -6,9 +6,13 @@
 namespace platform {
 
 // The gallery is a folder, the background is the task bar, and the installed apps are those that the options list.
+// An app that is installed is "launched" into the device log; there is no store for the others.
 class DesktopDeviceSupport final : public IDeviceSupport {
 public:
     explicit DesktopDeviceSupport(DesktopOptions options) : options(std::move(options)) {}
+
+    // From now on these apps, and no others, count as installed. Call it on the main thread.
+    void SetInstalledPackages(std::vector<std::string> packages) { options.installedPackages = std::move(packages); }
 
     bool IsPackageInstalled(const std::string& packageName) override;
     void LaunchOrInstall(const std::string& packageName) override;
@@ -21,7 +25,8 @@ public:
     int SdkLevel() override;
 
 private:
-    void PointToStore();
+    // An installed app is opened, and any other is looked for in the store.
+    void Launch(const std::string& packageName);
 
     DesktopOptions options;
 };

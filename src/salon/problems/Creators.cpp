@@ -42,20 +42,19 @@ Routine AcneCreator::CreateSomethingBadOnFace() {
     Tell(&Registry::OnCreateInAreaBadOnFace, typeid(AcneArea));
 }
 
+// The tenth point is taken whether or not it is free, and the error is logged all the same.
 AcneCreator::Place AcneCreator::FindFreePlace(const BadOnFaceList& placed) {
-    Random::Shuffle(data.Coliders);
-    for (const auto& area : data.Coliders) {
-        const Ref<engine::BoxCollider> box = area->BoxCollider2D();
-        for (int attempt = 1; attempt < MAX_ATTEMPTS; ++attempt) {
-            const Vec2 point = RandomizePosInBoxColider2D(*box);
-            if (std::ranges::none_of(placed, [point](const auto& acne) { return acne && acne->InArea(point); })) {
-                return {box, point};
-            }
+    const Ref<engine::BoxCollider> box = Random::Pick(data.Coliders)->BoxCollider2D();
+    for (int attempt = 1;; ++attempt) {
+        const Vec2 point = RandomizePosInBoxColider2D(*box);
+        if (attempt == MAX_ATTEMPTS) {
+            engine::LogError("Exceeded maximum attempts to find position");
+            return {box, point};
+        }
+        if (std::ranges::none_of(placed, [point](const auto& acne) { return acne && acne->InArea(point); })) {
+            return {box, point};
         }
     }
-    const Ref<engine::BoxCollider> box = Random::Pick(data.Coliders)->BoxCollider2D();
-    engine::LogError("Exceeded maximum attempts to find position");
-    return {box, RandomizePosInBoxColider2D(*box)};
 }
 
 Routine DirtCreator::CreateSomethingBadOnFace() {

@@ -19,8 +19,8 @@ protected:
     static Vec2 RandomizePosInBoxColider2D(const engine::BoxCollider& box);
 };
 
-// A random number of spots, one a frame, kept apart. A spot for which its area has no room tries the others, so there
-// is always room on a doll with as many separate areas as spots.
+// A random number of spots, one a frame, each in an area picked at random and kept apart from the others where that
+// area has room; where it has none, a spot overlaps another.
 class AcneCreator final : public SomethingBadOnFaceCreator {
 public:
     explicit AcneCreator(AcneCreatorData data) : data(std::move(data)) {}

@@ -51,19 +51,26 @@ TEST_F(DollEffectsTest, BundlesRegisterInOrderAndABadOneIsPassedOver) {
     EXPECT_EQ(ItemIds(), Loader().EffectsIdsSequence());
 }
 
-class DollEffectsCatalogueTest : public DollEffectsTest, public testing::WithParamInterface<const char*> {};
+struct CatalogueFault {
+    const char* line;
+    const char* error;  // Part of the error that the fault logs.
+};
+
+class DollEffectsCatalogueTest : public DollEffectsTest, public testing::WithParamInterface<CatalogueFault> {};
 
 TEST_P(DollEffectsCatalogueTest, WithoutItTheGameStartsWithTheBuiltInEffects) {
-    Play(GetParam());
-    AllowError("");
+    Play(GetParam().line);
+    ExpectError(GetParam().error);
     Start();
     EXPECT_FALSE(Loader().DollEffectsLoaded());
     EXPECT_THAT(ItemIds(), ElementsAre("hearts", "butterflies", "bubbles"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DollEffectsCatalogueTest,
-                         testing::Values("server fail /config/effects.json", "server stall /config/effects.json",
-                                         "server answer /config/effects.json nonsense"));
+                         testing::Values(CatalogueFault{"server fail /config/effects.json", ""},
+                                         CatalogueFault{"server stall /config/effects.json", ""},
+                                         CatalogueFault{"server answer /config/effects.json nonsense",
+                                                        "the effects catalogue"}));
 
 TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
     ReachEffectButton();

@@ -76,6 +76,15 @@ TEST_F(EditorControlsTest, ATileIsWornOnlyWhenDraggedUpFarEnough) {
     EXPECT_LT(Editor().featureButtonsContainer->GetScroll(), scroll - 100);
 }
 
+TEST_F(EditorControlsTest, ALiftedPictureKeepsTheSizeOfTheTilesPicture) {
+    Choose("btn_09");
+    Play("press 09_002\nmove by:0,-100 0.3\nwait 0.5");
+    const auto copy = Find("draggable");
+    EXPECT_EQ(copy->LocalScale(), engine::Vec3(1, 1, 1));
+    EXPECT_EQ(copy->Size(), Find("09_002/innerImage")->Size());
+    Play("release");
+}
+
 TEST_F(EditorControlsTest, ATileCountsDownButNotForTheNextItemThatItShows) {
     Choose("btn_09");
     const auto none = Editor().GetFeatureButtonByName("09_none");

@@ -1,10 +1,14 @@
+#include "core/localization/LocalizationManager.h"
 #include "core/notifications/NotificationManager.h"
 #include "core/records/AdditionalDollData.h"
 #include "core/records/FeatureItem.h"
 #include "core/save/DollPreviews.h"
+#include "dressup/controls/ColorPickTool.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/editor/DollCare.h"
 #include "engine/data/Files.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
 #include "support/Present.h"
 #include "support/game/EditorTest.h"
 
@@ -47,6 +51,17 @@ TEST_F(EditingFlowTest, UndoTakesBackOneStepAndMarksWhatIsWorn) {
     EXPECT_EQ(Editor().featureButtonsContainer->SelectedButtonName(), "09_003");
 }
 
+TEST_F(EditingFlowTest, TheColourToolStartsWhiteForANewDollOnly) {
+    Editor().colorPickTool->SetColor(engine::Color::BLACK);
+    Play("key back\nuntil CabinetInterface");
+    OpenDoll();
+    EXPECT_EQ(Editor().colorPickTool->Color(), engine::Color::BLACK);
+
+    Play("key back\nuntil CabinetInterface\nuntil-reachable place1/createButton\ntap place1/createButton");
+    Play("until DollEditorInterface");
+    EXPECT_EQ(Editor().colorPickTool->Color(), engine::Color::WHITE);
+}
+
 TEST_F(EditingFlowTest, ADollWithoutABackgroundGetsTheDefaultOne) {
     for (const char* stored : {"", "withdrawn", "../ui/coin"}) {
         Wear("bg_002");
@@ -80,6 +95,35 @@ TEST_F(EditingFlowTest, AfterDoneNothingMoreHappensInTheEditor) {
     }
     Play("expect CabinetInterface");
     EXPECT_FALSE(Game().Frozen()) << "The doll was finished a second time.";
+}
+
+TEST_F(EditingFlowTest, APhotoLeavesTheSceneAsItIsAndSaysSoInEnglish) {
+    int prepared = 0;
+    Editor().PrepareDollToPhoto.Subscribe(&Editor().GetNode(), [&prepared] { ++prepared; });
+    core::LocalizationManager::ChangeLanguage("de");
+    Play("tap photoButton\nwait 0.5");
+    EXPECT_EQ(prepared, 0);
+    Play(R"(expect-file device.log '"call":"toast","message":"Image saved to Gallery!","gravity":49')");
+
+    Play("until-reachable doneButton\ntap doneButton\nuntil CabinetInterface");
+    EXPECT_EQ(prepared, 1);
+}
+
+// The photo of the narrowest screen is short, and one taken from the usual height would cut off a tall hat.
+TEST_F(EditingFlowTest, ANarrowScreensPhotoKeepsHerTallHat) {
+    engine::Screen::Resize(432, 960);
+    Wear("15_015");
+    Editor().SetSelectedElementColor("15", 0, {0, 1, 0, 1});
+    Play("wait 0.5\ntap photoButton\nwait 0.5");
+
+    const auto photos = engine::Files::List(engine::Files::Join(engine::Files::Home(), "gallery"));
+    ASSERT_EQ(photos.size(), 1U);
+    const auto photo = engine::Picture::Decode(*engine::Files::Read(photos.front()));
+    const auto green = [](const engine::Pixel& pixel) { return pixel.g > 200 && pixel.r < 80 && pixel.b < 80; };
+    const int width = photo.Area().width;
+    EXPECT_GT(std::ranges::count_if(photo.Pixels(), green), 1000);
+    // A picture's rows run from the bottom up.
+    EXPECT_EQ(std::ranges::count_if(photo.Pixels().last(4 * width), green), 0) << "her hat touches the top edge";
 }
 
 TEST_F(EditingFlowTest, ADollIsStoredEvenWhenHerPreviewCannotBe) {
