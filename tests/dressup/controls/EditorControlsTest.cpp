@@ -195,6 +195,17 @@ TEST_F(EditorControlsTest, WithoutAPetThereIsNoNameToEditAndNoFood) {
     EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
 }
 
+TEST_F(EditorControlsTest, ATabOfOneCategorySaysWhatItIsForBesideItsButton) {
+    Choose("petTab");
+    Play("expect categoryStrip/caption \"Tap a pet*\"");
+    Choose("itemStrip/p01_001");
+    Play("tap-if NewPetCongratulationsWindow/okButton\nwait 0.5\nexpect categoryStrip/btn_p02\nexpect-gone caption");
+    Choose("foodTab");
+    Play("expect categoryStrip/caption \"Tap a treat*\"");
+    Choose("dollTab");
+    Play("expect-gone caption");
+}
+
 // A swatch cut by the panel's edge looks broken, so at rest the palette shows whole swatches only: as it opens, when it
 // opens on a chosen swatch, and scrolled to its end.
 TEST_F(EditorControlsTest, ThePaletteShowsOnlyWholeSwatchesOnEveryPhone) {
