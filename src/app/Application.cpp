@@ -59,7 +59,8 @@ void Application::Launch(const std::function<void(const std::string&)>& assemble
     if (std::exchange(launched, true)) return;
     assemble(serverBaseUrl);
     engine::Template::Load("textEntry").Instantiate();
-    engine::Template::Load("toast").Instantiate();
+    // A scene that gives the toasts no place of their own has them over everything.
+    if (!engine::Scene::Root().Find("Toast")) engine::Template::Load("toast").Instantiate();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "ads/crosspromo/CrossPromoObject.h"
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
+#include "drive/Sight.h"
 #include "engine/data/Files.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopDeviceSupport.h"
@@ -101,6 +102,25 @@ TEST_F(CrossPromoTest, TappingTilesPointsToTheStoreOnceAndInThePlayersLanguage) 
             until bubble "¡Busca este juego*"
             wait 5
             expect-gone bubble)");
+}
+
+// The hint outlives the cabinet when the player goes on at once, and must not lie over the diary's buttons.
+TEST_F(CrossPromoTest, TheStoreHintLiesUnderTheWindowsOpenedAfterIt) {
+    ReachCabinetWithDolls({0, 1, 2, 3, 4});
+    Play(R"(until-reachable place0/dollPreview
+            scroll-to tile0/body
+            tap tile0/body
+            scroll-to place0/dollPreview
+            tap place0/dollPreview
+            until-reachable btnDiary
+            tap btnDiary
+            until-reachable DiaryTasksWindow/closeButton
+            expect bubble "Find this game*")");
+    const auto nodes = drive::VisibleNodes();
+    const auto bubble = std::ranges::find(nodes, Find("bubble"));
+    const auto diary = std::ranges::find(nodes, Find("DiaryTasksWindow"));
+    ASSERT_NE(diary, nodes.end());
+    EXPECT_LT(bubble, diary) << "Later nodes are drawn over earlier ones";
 }
 
 TEST_F(CrossPromoTest, ALatePictureDoesNotLandOnAnotherOffer) {

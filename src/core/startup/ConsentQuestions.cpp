@@ -10,6 +10,7 @@
 #include "core/settings/PrivacyPolicyWindow.h"
 #include "core/settings/ShareDataQuestionWindow.h"
 #include "core/startup/LoadingScreen.h"
+#include "core/version/UpdateRequiredWindowOnStart.h"
 #include "engine/data/Preferences.h"
 #include "platform/IConsentPlatform.h"
 #include "platform/Services.h"
@@ -32,7 +33,10 @@ platform::IConsentPlatform& ConsentPlatform() {
     return platform::Services::Get<platform::IConsentPlatform>();
 }
 
+// An offered update stays over the rest of start-up, so a question waits until the player has closed it rather than
+// open half hidden behind it.
 engine::Routine ShowAndWait(engine::Ref<BaseWindow> window) {
+    co_await Game().updateRequiredWindowOnStart->WaitForHide();
     window->Show();
     co_await window->WaitForHide();
 }

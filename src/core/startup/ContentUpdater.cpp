@@ -10,6 +10,7 @@
 #include "core/records/ItemsTagsConfig.h"
 #include "core/records/UpdatesData.h"
 #include "core/startup/LoadingScreen.h"
+#include "core/version/UpdateRequiredWindowOnStart.h"
 #include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "core/windows/InfoWindowHandler.h"
@@ -82,6 +83,13 @@ void ContentUpdater::UpdateJsonLoadError(const FinishedRequest& failed) {
     DebugLog::Log("UpdateJsonLoadError: " + failed.error);
     game.loadingSprite2->SetActive(false);
     game.whiteBG->SetActive(true);
+    StartRoutine(OfferRetry());
+}
+
+// An offered update stays over the rest of start-up, so the retry waits until the player has closed it rather than
+// open half hidden behind it.
+engine::Routine ContentUpdater::OfferRetry() {
+    co_await game.updateRequiredWindowOnStart->WaitForHide();
     game.infoWindowHandler->ShowWindow(LocalizationManager::GetTextByKey("key.ooops"), InfoWindowOptions::OPTION_YES,
                                        Retry, {}, {}, LocalizationManager::GetTextByKey("key.retry"));
 }

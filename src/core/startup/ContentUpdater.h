@@ -36,6 +36,7 @@ public:
 private:
     engine::Routine ParseUpdateJson(std::string text);
     void UpdateJsonLoadError(const FinishedRequest& failed);
+    engine::Routine OfferRetry();
     engine::Routine LoadBundles(std::vector<UpdateData> updates);
     bool NoteReleaseDate(const UpdateData& update);
     static void Announce(const std::string& fileName, engine::DateTime date);

@@ -1,5 +1,7 @@
 #include "dressup/controls/ButtonStrip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/controls/ScrollableAreaHorizontal.h"
@@ -12,6 +14,7 @@ void ButtonStrip::Configure(engine::Settings& settings) {
     settings.Read("distanceBetweenButtons", distanceBetweenButtons);
     settings.Read("maxScrollOffset", maxScrollOffset);
     settings.Read("centerWhenShort", centerWhenShort);
+    settings.Read("wholeButtons", wholeButtons);
 }
 
 void ButtonStrip::OnBind() {
@@ -62,11 +65,29 @@ void ButtonStrip::DropSelection() {
 void ButtonStrip::ResetMinScroll() {
     const float scale = scrollableArea->GetNode().WorldScale().x;
     const float span = scale > 0 ? GetNode().WorldRect().width / scale : 0;
+    if (wholeButtons) SpreadOver(span);
     const float spare = span - lastButtonPositionX;
     const float start = centerWhenShort && spare > maxScrollOffset ? (spare + maxScrollOffset) / 2 : maxScrollOffset;
     scrollableArea->SetMinScroll(spare, false);
     scrollableArea->SetMaxScroll(start, true);
     scrollableArea->CropScroll();
+}
+
+// With a whole number of steps to the span, a button that begins at the strip's edge leaves room for as many whole
+// buttons as fit, and the gap after the last of them reaches the other edge. The start's offset must fit in a gap too.
+void ButtonStrip::SpreadOver(float span) {
+    if (buttons.empty() || span <= 0) return;
+    const float width = buttons.front()->GetNode().Size().x;
+    const float least = std::max(distanceBetweenButtons, width + maxScrollOffset);
+    const float count = static_cast<float>(buttons.size());
+    float step = distanceBetweenButtons;
+    if (maxScrollOffset + (count - 1) * distanceBetweenButtons + width > span) {
+        step = span / std::max(1.0F, std::floor(span / least));
+    }
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->GetNode().SetAnchoredPosition({static_cast<float>(i) * step, 0});
+    }
+    lastButtonPositionX = count * step;
 }
 
 void ButtonStrip::JumpTo(float position) {

@@ -15,7 +15,9 @@ namespace dressup {
 // A scrolling row of pooled buttons, at most one of them selected. It scrolls within its own node's width, and keeps
 // its buttons in the scroll area "content". A button's pivot is its left end.
 //
-// Layout: "selectButtonTemplate", "distanceBetweenButtons", "maxScrollOffset", "centerWhenShort" (false).
+// Layout: "selectButtonTemplate", "distanceBetweenButtons", "maxScrollOffset", "centerWhenShort" (false), and
+// "wholeButtons" (false): a row longer than the strip spreads its buttons a little, so that at its start, at its end
+// and scrolled to any button it shows only whole buttons, whatever the screen's width.
 class ButtonStrip : public engine::Component {
 public:
     const std::vector<engine::Ref<SelectButton>>& GetButtons() const { return buttons; }
@@ -53,8 +55,11 @@ protected:
 private:
     std::optional<core::AbstactObjectPool<SelectButton>> buttonsPool;
     engine::Template selectButtonTemplate;
+    void SpreadOver(float span);
+
     float lastButtonPositionX = 0;
     bool centerWhenShort = false;
+    bool wholeButtons = false;
 };
 
 }  // namespace dressup

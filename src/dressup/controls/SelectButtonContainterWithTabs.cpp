@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/localization/LocalizableText.h"
 #include "core/logging/DebugLog.h"
+#include "engine/scene/Settings.h"
 
 namespace dressup {
 
 ENGINE_COMPONENT(SelectButtonContainterWithTabs);
+
+void SelectButtonContainterWithTabs::Configure(engine::Settings& settings) {
+    SelectButtonsContainer::Configure(settings);
+    settings.Read("captions", captions);
+}
+
+void SelectButtonContainterWithTabs::OnBind() {
+    SelectButtonsContainer::OnBind();
+    caption = Require<core::LocalizableText>("caption");
+}
 
 void SelectButtonContainterWithTabs::InitTabs(int count) {
     tabs.assign(std::max(count, 0), {});
@@ -33,7 +45,15 @@ void SelectButtonContainterWithTabs::SelectTab(int tabIndex, bool rebuild, std::
     if (rebuild) {
         core::DebugLog::Log("ReInit");
         Init(nameToSelect);
+        ShowCaption();
     }
+}
+
+void SelectButtonContainterWithTabs::ShowCaption() {
+    const bool alone =
+        buttons.size() == 1 && std::cmp_less(currentTabIndex, captions.size()) && !captions[currentTabIndex].empty();
+    if (alone) caption->SetKey(captions[currentTabIndex]);
+    caption->SetActive(alone);
 }
 
 }  // namespace dressup

@@ -2,9 +2,16 @@
 
 #include "dressup/controls/SelectButtonsContainer.h"
 
+namespace core {
+class LocalizableText;
+}  // namespace core
+
 namespace dressup {
 
-// The category strip. It keeps a list of items for each tab, and is built only by SelectTab.
+// The category strip. It keeps a list of items for each tab, and is built only by SelectTab. A tab of one category
+// would leave its button alone in an empty band, so the "caption" beside it then says what the tab is for.
+//
+// Layout: "captions", a text key for each tab in order; an empty one shows no caption.
 class SelectButtonContainterWithTabs final : public SelectButtonsContainer {
 public:
     void InitTabs(int count);
@@ -15,11 +22,16 @@ public:
     int CurrentTabIndex() const { return currentTabIndex; }
 
 private:
+    void Configure(engine::Settings& settings) override;
+    void OnBind() override;
     void OnStart() override {}
     bool HasTab(int index) const;
+    void ShowCaption();
 
     std::vector<std::vector<SelectButtonContainerItem>> tabs;
     int currentTabIndex = 0;
+    std::vector<std::string> captions;
+    engine::Ref<core::LocalizableText> caption;
 };
 
 }  // namespace dressup

@@ -57,7 +57,7 @@ TextLayout& Text::Shaped() const {
 }
 
 const TextLayout& Text::Fitted() const {
-    Shaped().Fit(GetNode().Size());
+    Shaped().Fit(GetNode().Size(), largestFontSize);
     return *layout;
 }
 
@@ -71,6 +71,10 @@ float Text::PreferredHeight() const {
 
 float Text::ShownFontSize() const {
     return Fitted().fontSize;
+}
+
+float Text::FittingFontSize() const {
+    return Fitted().fontSizeAlone;
 }
 
 int Text::LineCount() const {

@@ -3,6 +3,7 @@
 #include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -51,8 +52,12 @@ public:
     float PreferredHeight() const;
     Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }
 
+    // No larger than this, though it may shrink further to fit: for the texts of a row that share one size.
+    void SetLargestFontSize(float value) { largestFontSize = value; }
     // As it is shown in the node's present rectangle.
     float ShownFontSize() const;
+    // What that rectangle allows, whatever the largest size set.
+    float FittingFontSize() const;
     int LineCount() const;
     Vec2 EndPosition() const;  // In the node's space, halfway up the last line and just after it: for a caret.
     bool Overflows() const;
@@ -86,6 +91,7 @@ private:
     float fontSize = 36;
     float minFontSize = 0;
     float lineSpacing = 1;
+    float largestFontSize = std::numeric_limits<float>::infinity();
     bool wrap = true;
     bool shrinkToFit = true;
     bool richText = true;

@@ -6,7 +6,9 @@
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/controls/TabPanel.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "drive/Sight.h"
 #include "engine/data/Clock.h"
+#include "engine/render/Screen.h"
 #include "support/game/CabinetGameTest.h"
 
 namespace {
@@ -200,6 +202,46 @@ TEST_F(EditorControlsTest, WithoutAPetThereIsNoNameToEditAndNoFood) {
     Choose("foodTab");
     Play("expect NewPetCongratulationsWindow");
     EXPECT_EQ(Editor().tabPanel->CurrentTabName(), "pet");
+}
+
+TEST_F(EditorControlsTest, ATabOfOneCategorySaysWhatItIsForBesideItsButton) {
+    Choose("petTab");
+    Play("expect categoryStrip/caption \"Tap a pet*\"");
+    Choose("itemStrip/p01_001");
+    Play("tap-if NewPetCongratulationsWindow/okButton\nwait 0.5\nexpect categoryStrip/btn_p02\nexpect-gone caption");
+    Choose("foodTab");
+    Play("expect categoryStrip/caption \"Tap a treat*\"");
+    Choose("dollTab");
+    Play("expect-gone caption");
+}
+
+// A swatch cut by the panel's edge looks broken, so at rest the palette shows whole swatches only: as it opens, when it
+// opens on a chosen swatch, and scrolled to its end.
+TEST_F(EditorControlsTest, ThePaletteShowsOnlyWholeSwatchesOnEveryPhone) {
+    const auto cutSwatches = [] {
+        const engine::Rect shown = drive::ClipRect(*Find("palette/swatch1/face"));
+        std::vector<std::string> cut;
+        for (const auto& swatch : Find("palette")->GetAllInChildren<dressup::SelectButton>(false)) {
+            const engine::Rect face = drive::ScreenRect(*swatch->GetNode().Require("face"));
+            const float inside = std::min(face.Max().x, shown.Max().x) - std::max(face.x, shown.x);
+            if (inside > 1 && inside < face.width - 1) cut.push_back(swatch->GetNode().Name());
+        }
+        return cut;
+    };
+    Choose("btn_09");
+    for (const int width : {432, 540, 720}) {
+        engine::Screen::Resize(width, 960);
+        Play("wait 0.5\ntap colorPickButton\nuntil-reachable ColorPickTool/closeButton\nwait 0.5");
+        EXPECT_THAT(cutSwatches(), testing::IsEmpty()) << width << " wide, opened";
+        Play("drag palette/swatch3 by:-2000,0 0.3\nwait 3");
+        EXPECT_THAT(cutSwatches(), testing::IsEmpty()) << width << " wide, at the end";
+        Play(
+            "scroll-to palette/swatch14\ntap palette/swatch14\ntap ColorPickTool/closeButton\nuntil-gone "
+            "ColorPickTool");
+        Play("tap colorPickButton\nuntil-reachable ColorPickTool/closeButton\nwait 0.5");
+        EXPECT_THAT(cutSwatches(), testing::IsEmpty()) << width << " wide, opened on a chosen swatch";
+        Play("scroll-to palette/swatch1\ntap palette/swatch1\ntap ColorPickTool/closeButton\nuntil-gone ColorPickTool");
+    }
 }
 
 }  // namespace

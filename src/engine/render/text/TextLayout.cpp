@@ -202,11 +202,18 @@ void TextLayout::EvenOut() {
     }
 }
 
-void TextLayout::Fit(Vec2 newBox) {
-    if (box != newBox) {
+void TextLayout::Fit(Vec2 newBox, float largest) {
+    if (box != newBox || ceiling != largest) {
         box = newBox;
-        if (!Shrink(newBox, Words::Whole)) {
-            Shrink(newBox, Words::Split);
+        ceiling = largest;
+        Words words = Words::Whole;
+        if (!Shrink(newBox, words)) {
+            words = Words::Split;
+            Shrink(newBox, words);
+        }
+        fontSizeAlone = fontSize;
+        if (largest < fontSize) {
+            TrySize(newBox, largest, words);
         }
         EvenOut();
     }

@@ -38,8 +38,9 @@ struct TextLayout {
 
     TextLayout(std::string_view text, const Font& font, bool richText, const Rules& rules);
 
-    // Finds the largest font size that fits a box, given in the same units. A side of zero sets no limit.
-    void Fit(Vec2 newBox);
+    // Finds the largest font size up to `largest` that fits a box, given in the same units. A side of zero sets no
+    // limit.
+    void Fit(Vec2 newBox, float largest);
 
     // At the full font size and in its units, when the lines may be that wide.
     Vec2 Measure(float width) const;
@@ -51,8 +52,10 @@ struct TextLayout {
     std::vector<Character> characters;
 
     std::optional<Vec2> box;
+    float ceiling = 0;  // The largest size asked for with the box.
     std::vector<Line> lines;
     float fontSize = 0;
+    float fontSizeAlone = 0;  // What the box allows, whatever the ceiling.
     bool overflows = false;
 
 private:
