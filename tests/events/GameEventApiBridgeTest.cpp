@@ -37,8 +37,19 @@ TEST_F(GameEventApiBridgeTest, OnlyKnownEffectsAreAnimated) {
 TEST_F(GameEventApiBridgeTest, RewardsAreSavedAtOnceAndCannotWrapABalance) {
     Start();
     Game().SetDiamonds(1);
-    Game().gameEventApiBridge->Rewarding({{"coin", INT_MAX}, {"diamond", 5}});
+    Game().gameEventApiBridge->Rewarding({{"coin", INT_MAX}, {"diamond", 5}}, "week#0");
     Play("expect-json game/save.json /money 2147483647\nexpect-json game/save.json /diamonds 6");
+}
+
+// The module marks a stage only after the payment, so the save keeps the payment's id with the coins until then.
+TEST_F(GameEventApiBridgeTest, APaymentIdIsPaidOnceAndKeptWithTheCoins) {
+    Start();
+    const int before = Game().Money();
+    Game().gameEventApiBridge->Rewarding({{"coin", 30}}, "week#1");
+    Play("expect-json game/save.json /paidPrizes/0 event:week#1");
+    Game().gameEventApiBridge->Rewarding({{"coin", 30}}, "week#1");
+    Game().gameEventApiBridge->Rewarding({{"coin", 40}}, "week#2");
+    EXPECT_EQ(Game().Money(), before + 70);
 }
 
 TEST_F(GameEventApiBridgeTest, TheBackKeyClosesTheWindowBeforeItLeavesTheGame) {

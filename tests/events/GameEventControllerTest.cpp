@@ -43,7 +43,7 @@ struct Host final : engine::Object, events::IExternalConnectorGameEventModule, e
         bundle = bundleBytes.empty() ? nullptr : engine::Bundle::FromBytes(bundleBytes, "event");
         callback(bundle);
     }
-    void Rewarding(const events::RewardMap& rewards) override {
+    void Rewarding(const events::RewardMap& rewards, const std::string& /*paymentId*/) override {
         if (cannotPay) throw std::runtime_error("no purse");
         for (const auto& [id, quantity] : rewards) paid.push_back(id + "=" + std::to_string(quantity));
     }

@@ -51,9 +51,9 @@ void DailyChallengeRewardWindow::GetReward(int amount) {
     const int before = Game().Diamonds();
     Game().AddDiamonds(amount);
     Game().moneyPanel->PlayGetDiamondsAnimation(before);
+    // Saved in one write with the diamonds, so that a kill cannot pay the day twice.
+    Game().dollSlotsManager->CountCompletedChallenge();
     Game().dailyChallengesManager->SetRewardIsGotten(earnedAt);
-    Game().dollSlotsManager->IterateChallengesCompletedForCurrentOpeningSlot();
-    Game().Save();
 }
 
 }  // namespace contests

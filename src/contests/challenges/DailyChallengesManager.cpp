@@ -5,6 +5,7 @@
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "core/notifications/NotificationManager.h"
+#include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Log.h"
@@ -57,6 +58,7 @@ void DailyChallengesManager::OnBind() {
 }
 
 void DailyChallengesManager::Init() {
+    PayMetChallenge();
     nextDayChallengeTime = NextMidnight();
     RenewNotification();
     UpdateOncePerSecond();
@@ -94,6 +96,23 @@ ChallengeType DailyChallengesManager::GenerateNewChallenge() {
     DrawOption(type, save);
     Game().Save();
     return type;
+}
+
+// The reward window pays as it closes, and at quit, but not when the game is killed while it is open. Its day is the
+// day the challenge was drawn, so a later day keeps a reward of its own.
+void DailyChallengesManager::PayMetChallenge() {
+    const core::SaveData& save = Game().saveData;
+    const std::optional<engine::DateTime> drawn = engine::DateTime::Parse(save.lastGeneratedDailyChallengeRewardTime);
+    const auto info = challengesInfo.find(static_cast<ChallengeType>(save.currentDailyChallenge));
+    if (!drawn || info == challengesInfo.end() ||
+        save.currentDailyChallengeProgress < info->second.challengeProgressMax ||
+        IsOnDayOf(save.lastGottenDailyChallengeRewardTime, *drawn)) {
+        return;
+    }
+    engine::Log("Paying the challenge met on {}", drawn->ToString());
+    Game().AddDiamonds(info->second.rewardAmount);
+    Game().dollSlotsManager->CountCompletedChallenge();
+    SetRewardIsGotten(*drawn);
 }
 
 bool DailyChallengesManager::TodayRewardGotten() const {

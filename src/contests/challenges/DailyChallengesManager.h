@@ -13,7 +13,7 @@ namespace contests {
 // when it is met. All of its state is in the save; a day's challenge is drawn when it is first asked for.
 class DailyChallengesManager final : public engine::Component, public core::IUpdatableOncePerSecond {
 public:
-    // Once the save is loaded.
+    // Once the save is loaded. Pays a challenge that was met and left unpaid.
     void Init();
     void UpdateOncePerSecond() override;
 
@@ -42,6 +42,7 @@ public:
 private:
     void OnBind() override;
     void OnItemUsed(std::string_view action, const std::string& itemName, ChallengeType type);
+    void PayMetChallenge();
     void RenewNotification() const;
 
     const std::map<ChallengeType, ChallengeInfo> challengesInfo = {

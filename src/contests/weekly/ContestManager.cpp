@@ -19,6 +19,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/notifications/NotificationManager.h"
 #include "core/records/FeatureItem.h"
+#include "core/save/PrizeJournal.h"
 #include "core/version/UpdateRequiredWindow.h"
 #include "core/web/MonoTextureLoader.h"
 #include "dressup/cabinet/CabinetManager.h"
@@ -349,16 +350,20 @@ core::RewardData ContestManager::GetMyRewardValue() const {
     return groups.empty() ? core::RewardData() : groups.back().RewardData();
 }
 
+// Marked after the payment, so that the prize is not lost if the game ends in between; the journal keeps it from being
+// paid twice then.
 void ContestManager::GetReward(const std::vector<core::RewardData>& rewards, const core::FeatureItem* item) {
-    for (const core::RewardData& reward : rewards) {
-        Game().AddMoney(reward.coins);
-        Game().AddDiamonds(reward.diamonds);
-    }
+    const int week = WeekNumber - 1;
+    core::PrizeJournal(Game()).Pay(ContestMarks::PrizeOf(week), [&rewards, item] {
+        for (const core::RewardData& reward : rewards) {
+            Game().AddMoney(reward.coins);
+            Game().AddDiamonds(reward.diamonds);
+        }
+        if (item) dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(item->name));
+    });
     Game().audioManager->PlayCoin();
-    if (item) dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(item->name));
-    // Marked last, so that the prize is not lost if the game ends in between.
-    Game().Save();
-    ContestMarks::MarkRewarded(WeekNumber - 1);
+    ContestMarks::MarkRewarded(week);
+    core::PrizeJournal(Game()).Settle(ContestMarks::PrizeOf(week));
     somethingNewIndicator->SetActive(false);
 }
 

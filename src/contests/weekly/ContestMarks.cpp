@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/game/GManager.h"
+#include "core/save/PrizeJournal.h"
 #include "engine/data/Preferences.h"
 
 namespace contests {
@@ -34,8 +36,18 @@ void ContestMarks::MarkRewarded(int week) {
     Store(RewardedKey(week), 1);
 }
 
+std::string ContestMarks::PrizeOf(int week) {
+    return "contest:" + std::to_string(week);
+}
+
+// A prize that the save holds as paid was cut off from its mark by a kill, and the mark is stored now.
 bool ContestMarks::IsRewardWaiting(int week) {
-    return Preferences::GetInt(SentKey(week)) == 1 && Preferences::GetInt(RewardedKey(week)) == 0;
+    if (Preferences::GetInt(SentKey(week)) != 1 || Preferences::GetInt(RewardedKey(week)) != 0) return false;
+    core::PrizeJournal journal(core::Game());
+    if (!journal.IsEntered(PrizeOf(week))) return true;
+    MarkRewarded(week);
+    journal.Settle(PrizeOf(week));
+    return false;
 }
 
 void ContestMarks::MarkVoted(int week) {

@@ -40,6 +40,7 @@ struct SaveData {
     int freePetTokens = 2;
     int first_money_added = 0;
     bool isNewVersionSave = false;
+    std::vector<std::string> paidPrizes;  // Kept by PrizeJournal.
 
     // Null for a doll that has no care record yet.
     std::shared_ptr<AdditionalDollData> GetAdditionalData(int id) const;
@@ -57,6 +58,6 @@ BOOST_DESCRIBE_STRUCT(SaveData, (),
                        dailyRewardSequence, lastGottenDailyChallengeRewardTime, lastGeneratedDailyChallengeRewardTime,
                        currentDailyChallenge, currentDailyChallengeOptionString, currentDailyChallengeOptionInt,
                        currentDailyChallengeProgress, freePetGotten, money, diamonds, freePetTokens, first_money_added,
-                       isNewVersionSave))
+                       isNewVersionSave, paidPrizes))
 
 }  // namespace core

@@ -9,6 +9,8 @@
 #include "core/save/DollPreviews.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "engine/data/Preferences.h"
+#include "events/bridge/GameEventApiBridge.h"
+#include "progression/diary/DiaryTasksManager.h"
 #include "progression/rewards/DailyRewardWindow.h"
 
 namespace core {
@@ -89,6 +91,9 @@ void GameLoader::BeginNewGame() {
 void GameLoader::PrepareFeatures() {
     game.dailyRewardWindow->CheckRewardAvailable();
     game.dailyChallengesManager->Init();
+    // A kill may have come between a prize's payment and its mark.
+    game.diaryTasksManager->SettlePaidPrizes();
+    game.gameEventApiBridge->SettleRewardedStages();
     game.ShowCabinet(true);
     game.ShowDollEditor(false);
     game.cabinetManager->Init();

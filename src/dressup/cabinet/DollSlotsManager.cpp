@@ -35,13 +35,17 @@ int DollSlotsManager::GetRequiredChallengesToUnlockSlot(int slotNumber) const {
 }
 
 void DollSlotsManager::IterateChallengesCompletedForCurrentOpeningSlot() {
+    CountCompletedChallenge();
+    Game().Save();
+}
+
+void DollSlotsManager::CountCompletedChallenge() {
     SetChallengesCompletedForCurrentOpeningSlot(ChallengesCompletedForCurrentOpeningSlot() + 1);
     if (ChallengesCompletedForCurrentOpeningSlot() >= RequiredChallengesToUnlockCurrentSlot() &&
         UnlockedDollSlotsCount() < Game().settings->MaxDollSlotsCount()) {
         SetUnlockedDollSlotsCount(UnlockedDollSlotsCount() + 1);
         SetChallengesCompletedForCurrentOpeningSlot(0);
     }
-    Game().Save();
 }
 
 }  // namespace dressup

@@ -18,6 +18,8 @@ public:
 
     // Counts one completed challenge, and saves.
     void IterateChallengesCompletedForCurrentOpeningSlot();
+    // The same, for a caller that saves it together with the prize.
+    void CountCompletedChallenge();
 };
 
 }  // namespace dressup

@@ -8,6 +8,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
+#include "core/save/PrizeJournal.h"
 #include "core/web/URLManager.h"
 #include "core/web/WebAssetLoader.h"
 #include "dressup/catalogue/ItemPicture.h"
@@ -27,6 +28,8 @@ using core::Game;
 ENGINE_COMPONENT(GameEventApiBridge);
 
 namespace {
+
+constexpr std::string_view PRIZE_KIND = "event";
 
 template <class Callback>
 auto AnswerWithNothing(Callback callback) {
@@ -133,10 +136,22 @@ void GameEventApiBridge::DownloadAssetBundle(const std::string& url, int version
         .Run();
 }
 
-// The module marks the stage as taken as soon as this returns, so the balances must be on disk by then.
-void GameEventApiBridge::Rewarding(const RewardMap& rewards) {
-    for (const auto& [itemId, amount] : rewards) GetPrise(itemId, amount);
-    Game().Save();
+// The module marks the stage as taken as soon as this returns, so the balances are on disk by then, and the journal
+// holds the payment until the mark is stored too.
+void GameEventApiBridge::Rewarding(const RewardMap& rewards, const std::string& paymentId) {
+    core::PrizeJournal(Game()).Pay(std::string(PRIZE_KIND) + ":" + paymentId, [&rewards] {
+        for (const auto& [itemId, amount] : rewards) GetPrise(itemId, amount);
+    });
+    Game().actionsToInvoke.Enqueue(this, [this] { SettleRewardedStages(); });
+}
+
+void GameEventApiBridge::SettleRewardedStages() {
+    core::PrizeJournal journal(Game());
+    for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
+        if (gameEventModule && gameEventModule->ConfirmRewarded(prize.substr(PRIZE_KIND.size() + 1))) {
+            journal.Settle(prize);
+        }
+    }
 }
 
 void GameEventApiBridge::GetPrise(const std::string& itemId, int amount) {
@@ -166,6 +181,7 @@ void GameEventApiBridge::OnEventBegin(const std::string& eventId, const TaskData
     const GameEventRules rules = GameEventRules::ParseTaskData(task);
     currentEventsInfo.try_emplace(eventId, rules);
     _currentEventId = eventId;
+    SettleRewardedStages();
     OnEventBeginEvent.Raise(eventId, rules);
 }
 

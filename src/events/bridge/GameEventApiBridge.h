@@ -41,12 +41,16 @@ public:
     engine::AudioClip GetEventAudio(SfxType type) const;
     engine::AudioClip GetEventMarkerSound() const;
     void ChangeLanguageInGameEvent(const std::string& code);
+    // Has the module mark the stages of its task that were paid, and settles them. For a start that came after a kill,
+    // once both the save and the event are in.
+    void SettleRewardedStages();
 
     engine::Sprite GetSpriteForItem(const std::string& itemId) override;
     std::optional<GetSpineAnimationResponse> GetSpineAnimationForItem(const std::string& itemId) override;
     void DownloadJsonFromWeb(const std::string& url, TextCallback callback) override;
     void DownloadAssetBundle(const std::string& url, int version, BundleCallback callback) override;
-    void Rewarding(const RewardMap& rewards) override;
+    // Pays each payment id once, through the game's prize journal.
+    void Rewarding(const RewardMap& rewards, const std::string& paymentId) override;
     void PlayAudio(const engine::AudioClip& clip) override;
     void PlayMusic(const engine::AudioClip& clip) override;
     void OnEventBegin(const std::string& eventId, const TaskData& task) override;

@@ -49,6 +49,7 @@ public:
     void CreateEventButton(engine::Ref<engine::Node> container) override;
     void CreateEventIndicator(engine::Ref<engine::Node> container) override;
     void ApplyTaskStageComplete(const std::string& taskId) override;
+    bool ConfirmRewarded(const std::string& paymentId) override;
     void SetLocale(SystemLanguage language) override { localizeController.SetLocale(language); }
     std::optional<SoundEffect> GetEventAudio(SfxType type) const override;
 
@@ -84,6 +85,7 @@ private:
     void OnSelectTaskActionHandler(WindowAction action, const TaskStageData& stage, bool isCompleted);
     void OnWindowEventGetRewardActionHandler(WindowAction action, const TaskStageData& stage, bool getRewards);
     bool Pay(const TaskStageData& stage);
+    std::string PaymentId(const TaskStageData& stage) const;
     void OnWindowSfxEventActionHandler(SfxType type);
     void RestoreHostMusic();
 

@@ -95,7 +95,24 @@ void GameEventController::OnWindowEventGetRewardActionHandler(WindowAction actio
 bool GameEventController::Pay(const TaskStageData& stage) {
     RewardMap rewards;
     for (const RewardData& reward : SummedByItem(stage.Rewards)) rewards.emplace_back(reward.ItemId, reward.Quantity);
-    return CallHost("OnWindowEventGetRewardActionHandler", [&] { connector->Rewarding(rewards); });
+    return CallHost("OnWindowEventGetRewardActionHandler", [&] { connector->Rewarding(rewards, PaymentId(stage)); });
+}
+
+std::string GameEventController::PaymentId(const TaskStageData& stage) const {
+    return currentTaskData.Id + "#" + std::to_string(stage.Index);
+}
+
+bool GameEventController::ConfirmRewarded(const std::string& paymentId) {
+    if (!taskStorageController || currentTaskData.Id.empty()) return false;
+    for (const TaskStageData& stage : taskStorageController->GetStages()) {
+        if (PaymentId(stage) != paymentId) continue;
+        if (!taskStorageController->IsTakedRewardTaskStage(stage.Index)) {
+            taskStorageController->SetTakedRewardTaskStage(stage.Index);
+            UpdateEventButtonState();
+        }
+        return true;
+    }
+    return false;
 }
 
 void GameEventController::OnWindowSfxEventActionHandler(SfxType type) {

@@ -34,8 +34,10 @@ public:
     virtual std::optional<GetSpineAnimationResponse> GetSpineAnimationForItem(const std::string& itemId) = 0;
     virtual void DownloadJsonFromWeb(const std::string& url, TextCallback callback) = 0;
     virtual void DownloadAssetBundle(const std::string& url, int version, BundleCallback callback) = 0;
-    // When this throws, the stage stays open.
-    virtual void Rewarding(const RewardMap& rewards) = 0;
+    // The payment id names one stage of one task for good. The host pays each id once: the module marks the stage as
+    // taken only after this returns, and a power loss may come in between, so the host keeps the id with the payment
+    // and hands it back through IGameEventModule::ConfirmRewarded. When this throws, the stage stays open.
+    virtual void Rewarding(const RewardMap& rewards, const std::string& paymentId) = 0;
     virtual void PlayAudio(const engine::AudioClip& clip) = 0;
     // An empty clip asks for the host's own music again.
     virtual void PlayMusic(const engine::AudioClip& clip) = 0;

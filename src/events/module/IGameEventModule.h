@@ -27,6 +27,9 @@ public:
 
     // Adds one to the progress.
     virtual void ApplyTaskStageComplete(const std::string& taskId) = 0;
+    // Marks the stage that a payment id of Rewarding names as taken, as once its reward is paid. False when the id is
+    // not one of the current task's.
+    virtual bool ConfirmRewarded(const std::string& paymentId) = 0;
     virtual void SetLocale(SystemLanguage language) = 0;
     virtual std::optional<SoundEffect> GetEventAudio(SfxType type) const = 0;
 };

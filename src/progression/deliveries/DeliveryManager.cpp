@@ -8,6 +8,7 @@
 #include "core/notifications/NotificationManager.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
+#include "engine/data/Lists.h"
 #include "engine/data/Preferences.h"
 #include "progression/deliveries/AllActiveAndFinishedDeliveriesWindow.h"
 #include "progression/deliveries/DeliveryArrivedWindow.h"
@@ -129,10 +130,12 @@ void DeliveryManager::WithdrawNotifications(engine::DateTime now) {
     }
 }
 
+// An order that a kill kept from being struck off comes again, and must not be entered twice.
 void DeliveryManager::Receive(const Delivery& delivery) {
     DebugLog::Log("Add To gottenItems " + delivery.name);
-    Game().saveData.gottenItems.push_back(delivery.name);
-    Game().dollEditorManager->DeliveredItems.push_back(delivery.name);
+    for (std::vector<std::string>* items : {&Game().saveData.gottenItems, &Game().dollEditorManager->DeliveredItems}) {
+        if (!engine::Holds(*items, delivery.name)) items->push_back(delivery.name);
+    }
     std::erase(activeDeliveries, delivery);
 }
 

@@ -1,10 +1,13 @@
 #include "progression/diary/DiaryTasksManager.h"
 
+#include <fmt/format.h>
+
 #include "core/configuration/GameConfiguration.h"
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/records/DollData.h"
 #include "core/records/ItemNames.h"
+#include "core/save/PrizeJournal.h"
 #include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
@@ -13,6 +16,7 @@
 #include "engine/data/Files.h"
 #include "engine/data/Lists.h"
 #include "engine/data/Record.h"
+#include "engine/data/Strings.h"
 #include "progression/diary/DiaryTaskGenerator.h"
 #include "progression/diary/tips/DiaryTipManager.h"
 #include "progression/rewards/Payout.h"
@@ -44,6 +48,35 @@ bool IsForDressingPet(const core::FeatureItem& item) {
 
 // The four tasks of each of fifty dolls take some 65 kB. A file far larger was not written by the game.
 constexpr std::size_t MAX_DIARY_BYTES = std::size_t{4} << 20U;
+
+constexpr std::string_view PRIZE_KIND = "diary";
+constexpr std::string_view MAIN_PART = "main";
+
+std::string TaskPart(DiaryTaskType type) {
+    return std::to_string(static_cast<int>(type));
+}
+
+// Names a prize of one doll's diary, as the day it was made stands for that diary: "diary:0:2027-03-01 09:00:00:main".
+std::string PrizeOf(const DiaryTasksInfo& diary, std::string_view part) {
+    return fmt::format("{}:{}:{}:{}", PRIZE_KIND, diary.DollId(), diary.DateTasksGenerated.ToString(), part);
+}
+
+int DollOf(std::string_view prize) {
+    const std::string_view rest = prize.substr(PRIZE_KIND.size() + 1);
+    return engine::ParseInt(rest.substr(0, rest.find(':'))).value_or(-1);
+}
+
+void MarkPaid(DiaryTasksInfo& diary, std::string_view part) {
+    if (part == MAIN_PART) {
+        if (!diary.PriseForAllTasksClaimed()) diary.SetPriseForAllTasksGotten();
+        return;
+    }
+    const std::optional<int> type = engine::ParseInt(part);
+    const DiaryTaskInfoSave* entry = type ? diary.tasksInfos.Find(static_cast<DiaryTaskType>(*type)) : nullptr;
+    if (entry && entry->DiaryTaskInfo) {
+        while (!entry->DiaryTaskInfo->IsCompleted()) entry->DiaryTaskInfo->AddProgress();
+    }
+}
 
 }  // namespace
 
@@ -133,43 +166,47 @@ std::optional<std::string> DiaryTasksManager::IsTagTaskActive(const DollData& do
 void DiaryTasksManager::OnDollMakePhoto(const DollData& doll) {
     const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
     const auto tagTask = diary.GetAnyTaskOfType<DiaryTaskWithTagInfo>();
-    SetSubTaskCompeted(diary.GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::MakePhoto));
+    SetSubTaskCompeted(diary, diary.GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::MakePhoto));
     if (tagTask && WearsTag(doll, tagTask->TagId())) {
-        SetSubTaskCompeted(tagTask);
+        SetSubTaskCompeted(diary, tagTask);
     }
 }
 
 void DiaryTasksManager::OnSendDollToContest(const DollData& doll) {
-    SetSubTaskCompeted(
-        GetTasksInfo(doll.id).GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest));
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    SetSubTaskCompeted(diary, diary.GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest));
 }
 
 void DiaryTasksManager::OnCuddlePet(const DollData& doll) {
-    SetSubTaskCompeted(GetTasksInfo(doll.id).GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet));
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    SetSubTaskCompeted(diary, diary.GetTaskOfType<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet));
 }
 
 void DiaryTasksManager::OnDollGarbageRemove(const DollData& doll) {
-    SetSubTaskCompeted(
-        GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::RemoveTheTrash));
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    SetSubTaskCompeted(diary,
+                       diary.GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::RemoveTheTrash));
 }
 
 void DiaryTasksManager::OnSpaMiniGameFinish(const DollData& doll) {
-    SetSubTaskCompeted(
-        GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PlaySpaMiniGame));
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    SetSubTaskCompeted(diary,
+                       diary.GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PlaySpaMiniGame));
 }
 
 void DiaryTasksManager::OnItemChangeColor(const DollData& doll, const std::vector<engine::Color>& colors) {
-    const auto task = GetTasksInfo(doll.id).GetTaskOfType<DiaryTaskWithProgressInfo>(
-        DiaryTaskWithProgressType::PaintItemToTargetColor);
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    const auto task = diary.GetTaskOfType<DiaryTaskWithProgressInfo>(DiaryTaskWithProgressType::PaintItemToTargetColor);
     if (task &&
         std::ranges::any_of(colors, [&task](engine::Color color) { return task->Color().IsColorInRange(color); })) {
-        SetSubTaskCompeted(task);
+        SetSubTaskCompeted(diary, task);
     }
 }
 
 void DiaryTasksManager::OnFeatureItemApply(const DollData& doll, const core::FeatureItem& item,
                                            std::string_view variation) {
-    const auto task = GetTasksInfo(doll.id).GetAnyTaskOfType<DiaryTaskWithItemPreviewInfo>();
+    const DiaryTasksInfo& diary = GetTasksInfo(doll.id);
+    const auto task = diary.GetAnyTaskOfType<DiaryTaskWithItemPreviewInfo>();
     if (!task) {
         return;
     }
@@ -177,7 +214,7 @@ void DiaryTasksManager::OnFeatureItemApply(const DollData& doll, const core::Fea
                           ? IsForDressingPet(item) && Wears(doll, task->TargetItemName())
                           : core::WithVariation(item.name, variation) == task->TargetItemName();
     if (done) {
-        SetSubTaskCompeted(task);
+        SetSubTaskCompeted(diary, task);
     }
 }
 
@@ -187,31 +224,54 @@ void DiaryTasksManager::OnDollWithIdDelete(int dollId) {
     }
 }
 
-void DiaryTasksManager::SetSubTaskCompeted(const std::shared_ptr<AbstractDiaryTaskInfo>& task) {
+void DiaryTasksManager::SetSubTaskCompeted(const DiaryTasksInfo& diary,
+                                           const std::shared_ptr<AbstractDiaryTaskInfo>& task) {
     if (!task || task->IsCompleted()) {
         return;
     }
     task->AddProgress();
-    if (task->IsCompleted()) {
-        ReceivePrise(task->prise);
-        OnAnyTaskComplete.Raise();
+    if (!task->IsCompleted()) {
+        SaveDiary();
+        return;
     }
+    const std::string prize = PrizeOf(diary, TaskPart(task->Type()));
+    ReceivePrise(prize, task->prise);
+    OnAnyTaskComplete.Raise();
     SaveDiary();
+    core::PrizeJournal(Game()).Settle(prize);
 }
 
+// The slot's count goes into the same write as the coins, so that a kill cannot split them either.
 void DiaryTasksManager::ClaimMainPrise(DiaryTasksInfo& diary, int multiplier) {
     if (diary.PriseForAllTasksClaimed()) {
         return;
     }
-    ReceivePrise(diary.PriseForAllTasks() * multiplier);
+    const std::string prize = PrizeOf(diary, MAIN_PART);
+    ReceivePrise(prize, diary.PriseForAllTasks() * multiplier, /*countsForSlot=*/true);
     diary.SetPriseForAllTasksGotten();
+    core::PrizeJournal(Game()).Settle(prize);
     OnMainPriseClaim.Raise();
-    Game().dollSlotsManager->IterateChallengesCompletedForCurrentOpeningSlot();
 }
 
-void DiaryTasksManager::ReceivePrise(DiaryTaskPrise prise) {
-    PayOut(prise.Coins(), prise.Diamonds());
-    Game().Save();
+void DiaryTasksManager::ReceivePrise(const std::string& prize, DiaryTaskPrise prise, bool countsForSlot) {
+    core::PrizeJournal(Game()).Pay(prize, [prise, countsForSlot] {
+        PayOut(prise.Coins(), prise.Diamonds());
+        if (countsForSlot) Game().dollSlotsManager->CountCompletedChallenge();
+    });
+}
+
+void DiaryTasksManager::SettlePaidPrizes() {
+    DiaryTasksForDollsSave* save = DiarySave();
+    core::PrizeJournal journal(Game());
+    for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
+        const auto* diary = save ? save->tasksForDolls.Find(DollOf(prize)) : nullptr;
+        // A diary made anew since, or a doll gone, leaves nothing to mark.
+        if (diary && *diary && prize.starts_with(PrizeOf(**diary, ""))) {
+            MarkPaid(**diary, std::string_view(prize).substr(PrizeOf(**diary, "").size()));
+        }
+        journal.Settle(prize);
+    }
+    SaveDiary();
 }
 
 }  // namespace progression

@@ -43,6 +43,8 @@ public:
 
     // Pays a diary's main prize, once.
     void ClaimMainPrise(DiaryTasksInfo& diary, int multiplier);
+    // Marks the prizes that the save holds as paid, for a start that came after a kill. Once the save is loaded.
+    void SettlePaidPrizes();
     void SaveDiary();
 
     // The path of the diary file.
@@ -61,8 +63,9 @@ private:
     static DiaryTasksForDollsSave GenerateNewSave() { return {}; }
 
     // Counts a step of that task, if there is one.
-    void SetSubTaskCompeted(const std::shared_ptr<AbstractDiaryTaskInfo>& task);
-    static void ReceivePrise(DiaryTaskPrise prise);
+    void SetSubTaskCompeted(const DiaryTasksInfo& diary, const std::shared_ptr<AbstractDiaryTaskInfo>& task);
+    // Pays through the prize journal, unless the prize is paid already. The caller marks it and settles it.
+    static void ReceivePrise(const std::string& prize, DiaryTaskPrise prise, bool countsForSlot = false);
 
     engine::Ref<DiaryTipManager> diaryTipManager;
     DiaryTaskManagerConfig _config;

@@ -7,6 +7,7 @@
 #include "contests/weekly/ContestManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/game/GManager.h"
+#include "core/save/PrizeJournal.h"
 #include "core/utility/Time.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
@@ -162,12 +163,19 @@ void PetTokensWindow::EndDelivery() {
     Game().updatablesOncePerSecond.Remove(this);
 }
 
+// The token goes into the save and the end of its delivery into the preferences, so the journal keeps a kill in between
+// from bringing the same delivery twice.
 void PetTokensWindow::ReceiveToken() {
     EndDelivery();
-    Game().SetPetTokens(std::clamp(Game().PetTokens(), 0, POOL) + 1);
-    ReInit();
-    Game().Save();
+    const std::string prize = "pettoken:" + Preferences::GetString(DELIVERY_DATE_KEY);
+    core::PrizeJournal journal(Game());
+    const bool paid = journal.Pay(prize, [this] {
+        Game().SetPetTokens(std::clamp(Game().PetTokens(), 0, POOL) + 1);
+        ReInit();
+    });
+    if (!paid) ReInit();
     StoreDeliveryDate("");
+    journal.Settle(prize);
     Game().audioManager->PlayDeliveryArrived();
 }
 

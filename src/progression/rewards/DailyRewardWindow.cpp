@@ -129,8 +129,13 @@ void DailyRewardWindow::UpdateOncePerSecond() {
     }
 }
 
+// The clock may have moved since the window was shown, so the date is read again.
 void DailyRewardWindow::OnGetRewardClick() {
     PlayClickSoundMethod();
+    ReInit();
+    if (SavedStreak().takenToday) {
+        return;
+    }
     PayOut(REWARDS[day], DIAMOND_REWARDS[day]);
     core::SaveData& save = Game().saveData;
     ++save.dailyRewardSequence;

@@ -139,7 +139,8 @@ void ExternalSampleController::DownloadAssetBundle(const std::string& url, int /
     callback(Resources::Exists(file) ? engine::Bundle::FromBytes(Resources::Read(file), file) : nullptr);
 }
 
-void ExternalSampleController::Rewarding(const RewardMap& rewards) {
+// Pays nothing, so there is nothing to keep a payment id for.
+void ExternalSampleController::Rewarding(const RewardMap& rewards, const std::string& /*paymentId*/) {
     for (const auto& [itemId, quantity] : rewards) engine::Log("{0}={1}", itemId, quantity);
 }
 

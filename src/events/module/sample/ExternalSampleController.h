@@ -36,7 +36,7 @@ public:
     std::optional<GetSpineAnimationResponse> GetSpineAnimationForItem(const std::string& itemId) override;
     void DownloadJsonFromWeb(const std::string& url, TextCallback callback) override;
     void DownloadAssetBundle(const std::string& url, int version, BundleCallback callback) override;
-    void Rewarding(const RewardMap& rewards) override;
+    void Rewarding(const RewardMap& rewards, const std::string& paymentId) override;
     void PlayAudio(const engine::AudioClip& clip) override;
     void PlayMusic(const engine::AudioClip& clip) override;
     void OnEventBegin(const std::string& eventId, const TaskData& task) override;
