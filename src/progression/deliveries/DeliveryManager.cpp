@@ -6,6 +6,7 @@
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/notifications/NotificationManager.h"
+#include "core/utility/Time.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Preferences.h"
@@ -103,6 +104,7 @@ void DeliveryManager::UpdateOncePerSecond() {
         return;
     }
     const engine::DateTime now = Clock::Now();
+    KeepWithinTheirWait(now);
     WithdrawNotifications(now);
 
     std::vector<Delivery> arrivedDeliveries;
@@ -119,6 +121,19 @@ void DeliveryManager::UpdateOncePerSecond() {
     Game().dollEditorManager->SaveDeliveredItems();
     SaveDeliveries();
     Announce(arrivedDeliveries);
+}
+
+void DeliveryManager::KeepWithinTheirWait(engine::DateTime now) {
+    bool changed = false;
+    for (Delivery& delivery : activeDeliveries) {
+        const engine::DateTime kept =
+            core::Time::WithinWait(delivery.deliveryTime, now, engine::TimeSpan::FromSeconds(DELIVERY_SECONDS));
+        changed = changed || kept != delivery.deliveryTime;
+        delivery.deliveryTime = kept;
+    }
+    if (changed) {
+        SaveDeliveries();
+    }
 }
 
 void DeliveryManager::WithdrawNotifications(engine::DateTime now) {

@@ -1,5 +1,7 @@
 #include "progression/diary/DiaryTasksInfo.h"
 
+#include <algorithm>
+
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "engine/data/Clock.h"
@@ -99,6 +101,11 @@ void DiaryTasksInfo::SetPriseForAllTasksGotten() {
 void DiaryTasksInfo::OnBeforeSerialize() {
     dateTasksGenerated = DateTasksGenerated.ToString();
     dateTasksCompleted = DateTasksCompleted.ToString();
+}
+
+void DiaryTasksInfo::BringBackTo(engine::DateTime now) {
+    DateTasksGenerated = std::min(DateTasksGenerated, now);
+    DateTasksCompleted = std::min(DateTasksCompleted, now);
 }
 
 void DiaryTasksInfo::OnAfterDeserialize() {

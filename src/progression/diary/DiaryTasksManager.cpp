@@ -108,6 +108,9 @@ DiaryTasksInfo& DiaryTasksManager::GetTasksInfo(int dollId) {
         return *blankDiary;
     }
     std::shared_ptr<DiaryTasksInfo>& diary = save->tasksForDolls[dollId];
+    if (diary) {
+        diary->BringBackTo(engine::Clock::Now());
+    }
     if (!diary || !diary->IsIntact() || GetTimeUntilGenerateNewTask(*diary) <= engine::TimeSpan()) {
         diary = DiaryTaskGenerator(_config).GenerateRandomTasks(dollId);
     }
