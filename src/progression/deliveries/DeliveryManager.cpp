@@ -28,6 +28,9 @@ constexpr std::string_view DELIVERIES_KEY = "deliveries";
 constexpr std::string_view STEP_KEY = "deliveryStep";
 constexpr int LAST_STEP = 9;
 constexpr int DELIVERY_SECONDS = 5;
+// The longest wait that a stored order keeps: four hours, the unit of the pay-to-finish price. A van takes only
+// seconds, but a short move of the clock holds an order back a little, and the game's own tours rely on that.
+constexpr int LONGEST_DELIVERY_SECONDS = 4 * 3600;
 // A player who is in the game sees the arrival window, so the system's notification is withdrawn this much earlier.
 constexpr int WITHDRAWAL_SECONDS = 2;
 
@@ -127,7 +130,7 @@ void DeliveryManager::KeepWithinTheirWait(engine::DateTime now) {
     bool changed = false;
     for (Delivery& delivery : activeDeliveries) {
         const engine::DateTime kept =
-            core::Time::WithinWait(delivery.deliveryTime, now, engine::TimeSpan::FromSeconds(DELIVERY_SECONDS));
+            core::Time::WithinWait(delivery.deliveryTime, now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
         changed = changed || kept != delivery.deliveryTime;
         delivery.deliveryTime = kept;
     }

@@ -37,7 +37,7 @@ public:
 
 private:
     static const Delivery* Find(std::string_view name);
-    // An order that a clock set ahead left further off than a delivery takes comes that long from now.
+    // An order that a clock set ahead left further off than the longest delivery comes that long from now.
     void KeepWithinTheirWait(engine::DateTime now);
     void WithdrawNotifications(engine::DateTime now);
     void Receive(const Delivery& delivery);

@@ -61,7 +61,7 @@ TEST_F(StoredTimesTest, AWaitThatAWrongClockBeganEndsWithinItsSpanFromNow) {
          [later] { Preferences::SetString("deliveries", progression::WriteDeliveries({{"09_010", later, -1}})); },
          [](StoredTimesTest& test) { test.Play("wait 1"); },
          [] { return progression::ReadDeliveries(Preferences::GetString("deliveries")).at(0).deliveryTime; },
-         TimeSpan::FromSeconds(5)},
+         TimeSpan::FromHours(4)},
         {"timed gift", [] {},
          [later](StoredTimesTest& test) {
              Game().saveData.nextRewardVideoTime = later.ToString();
@@ -85,7 +85,6 @@ TEST_F(StoredTimesTest, AWaitThatAWrongClockBeganEndsWithinItsSpanFromNow) {
          TimeSpan::FromDays(7)},
         {"salon rest", [] {},
          [](StoredTimesTest& test) {
-             test.Play("until-reachable DeliveryArrivedWindow/okButton\ntap DeliveryArrivedWindow/okButton\nwait 0.5");
              test.OpenDoll();
              Game().dollEditorManager->additionalDollData->lastMiniGamePlayTime = GameClockAYearAhead();
              test.Play("tap doneButton\nwait 2");
