@@ -105,7 +105,8 @@ void DiaryTasksInfo::OnBeforeSerialize() {
 
 void DiaryTasksInfo::BringBackTo(engine::DateTime now) {
     DateTasksGenerated = std::min(DateTasksGenerated, now);
-    DateTasksCompleted = std::min(DateTasksCompleted, now);
+    // Until its prize is claimed, the completion date stands that far ahead of the tasks' making, on purpose.
+    DateTasksCompleted = std::min(DateTasksCompleted, now.AddDays(DAYS_AN_UNCLAIMED_PRISE_WAITS));
 }
 
 void DiaryTasksInfo::OnAfterDeserialize() {
