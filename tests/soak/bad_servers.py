@@ -45,6 +45,8 @@ FAULTS = {
     "garbage": answering(lambda game, address: game.chance.randbytes(3000)),
     "nested": answering(lambda game, address: b"[" * 2_000_000),
     "huge": answering(lambda game, address: b" " * HUGE),
+    # Small in bytes, but a list far longer than any document holds.
+    "swollen": answering(lambda game, address: b'{"list": [' + b"0," * 5_000_000 + b"0]}"),
 }
 # Absurd versions rightly lock the game behind its update window.
 DOCUMENT_FAULTS = {name: spoiling(harm) for name, harm in damage.OF_DOCUMENTS.items()}

@@ -45,6 +45,26 @@ def pays_once(utc, zone, move, game, homes):
               NOTHING_TO_TAKE + "restart\n" + NOTHING_TO_TAKE + f"clock +{DAY + HOUR}\nuntil getRewardButton\n")
 
 
+def gift_waits_its_span(game, homes):
+    """A gift taken while the clock was a year ahead is due again two hours after the clock is put right."""
+    game.play(steps("start") + f"""
+        clock +{YEAR}
+        until-reachable giftButton
+        tap giftButton
+        until-reachable RewardVideoWindow/getButton
+        tap RewardVideoWindow/getButton
+        until-gone RewardVideoWindow
+        clock -{YEAR}
+        restart
+        get-started
+        until-reachable giftButton
+        tap giftButton
+        until RewardVideoWindow/timerText
+        clock +{2 * HOUR + 60}
+        until-reachable RewardVideoWindow/getButton
+    """)
+
+
 def survives(jumps, length, game, homes):
     """Each jump comes wherever the monkey happens to be, and the last one also between two starts."""
     homes.advanced(game, dolls=3, money=500)
@@ -54,6 +74,7 @@ def survives(jumps, length, game, homes):
 
 TRIAL = Trial(
     long={**{f"pays-once-{name}": partial(pays_once, *case) for name, case in SAME_DAY.items()},
-          **{f"{name}-{number}": partial(survives, [jump], 150) for name, jump in JUMPS.items() for number in range(3)}},
+          **{f"{name}-{number}": partial(survives, [jump], 150) for name, jump in JUMPS.items() for number in range(3)},
+          "gift-waits-its-span": gift_waits_its_span},
     short={"pays-once-summer-time-ends": partial(pays_once, *SAME_DAY["summer-time-ends"]),
            "jumps": partial(survives, [JUMPS["year-ahead"], JUMPS["week-back"], JUMPS["midnight"]], 10)})

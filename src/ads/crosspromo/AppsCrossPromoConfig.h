@@ -2,6 +2,7 @@
 
 #include "ads/creative/CrossPromoCreativeOffer.h"
 #include "ads/crosspromo/CrossPromoOffer.h"
+#include "engine/data/Json.h"
 
 namespace ads {
 
@@ -13,6 +14,8 @@ BOOST_DESCRIBE_STRUCT(ProjectCrossPromoCreativeOffer, (CrossPromoCreativeOffer),
 
 // The offers as the reporting service sends them.
 struct AppsCrossPromoConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 256 << 10, .entries = 1000};
+
     CrossPromoOfferList ItemsList;
     std::vector<std::shared_ptr<ProjectCrossPromoCreativeOffer>> FullScreenItemsList;
     CrossPromoOfferList AdditionalItems;
@@ -24,6 +27,8 @@ BOOST_DESCRIBE_STRUCT(AppsCrossPromoConfig, (), (ItemsList, FullScreenItemsList,
 
 // The offers for tiles, and how far apart the tiles stand.
 struct CrossPromoOffersConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 256 << 10, .entries = 1000};
+
     CrossPromoOfferList ItemsList;
     bool Enabled = false;
     int CabinetGridFrequency = 4;

@@ -17,7 +17,15 @@ using core::Game;
 ENGINE_COMPONENT(RewardVideoWindow);
 
 engine::DateTime RewardVideoWindow::NextGiftTime() {
-    return engine::DateTime::Parse(Game().saveData.nextRewardVideoTime).value_or(engine::DateTime::Min());
+    std::string& stored = Game().saveData.nextRewardVideoTime;
+    const engine::DateTime due = engine::DateTime::Parse(stored).value_or(engine::DateTime::Min());
+    const engine::DateTime kept =
+        core::Time::WithinWait(due, engine::Clock::Now(), engine::TimeSpan::FromSeconds(REWARD_INTERVAL));
+    if (kept != due) {
+        stored = kept.ToString();
+        Game().Save();
+    }
+    return kept;
 }
 
 void RewardVideoWindow::OnBind() {

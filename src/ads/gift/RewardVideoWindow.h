@@ -19,7 +19,8 @@ class RewardVideoWindow final : public core::BaseWindow, public core::IUpdatable
 public:
     static constexpr int REWARD_INTERVAL = 7200;  // Seconds.
 
-    // By the save. A time that cannot be read has long passed.
+    // By the save. A time that cannot be read has long passed; one more than an interval ahead is brought back to an
+    // interval from now, and saved.
     static engine::DateTime NextGiftTime();
 
     void Show() override;

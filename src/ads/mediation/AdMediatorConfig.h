@@ -5,6 +5,7 @@
 
 #include "ads/mediation/AdEnums.h"
 #include "engine/data/Describe.h"
+#include "engine/data/Json.h"
 
 // The server's document that says who may serve which adverts. Reading one that names an unknown provider or placement
 // type throws DataError.
@@ -44,6 +45,8 @@ BOOST_DESCRIBE_STRUCT(AdditionalAdMediatorSettings, (),
                       (waitToLoadAdMediator, waitToLoadAdUnit, notSuccessLoadPercentChangeWeight))
 
 struct AdMediatorConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 64 << 10, .entries = 1000};
+
     std::vector<AdPlacement> adPlacements;
     AdditionalAdMediatorSettings additionalAdMediatorSettings;
 };

@@ -96,13 +96,15 @@ engine::Routine DollEffectsLoader::LoadEffectsFromServer() {
 engine::Task<std::optional<DollEffectsRemoteSettings>> DollEffectsLoader::LoadCatalogue() {
     // Shared, since the request goes on should this routine be stopped.
     const auto catalogue = std::make_shared<std::optional<DollEffectsRemoteSettings>>();
-    co_await WebAssetLoader::Get(core::BuildSettings().dollEffectsURL)
+    const std::string url = core::BuildSettings().dollEffectsURL;
+    co_await WebAssetLoader::Get(url)
         .Caching(core::CachingStrategy::RemoteFirst, core::URLManager::GetCacheLocationFromUrl)
         .Timeout(CATALOGUE_TIMEOUT)
         .OnTextReceived(this,
-                        [catalogue](const std::string& text) {
-                            *catalogue = core::ReadDocument<DollEffectsRemoteSettings>(text, "the effects catalogue",
-                                                                                       engine::LogLevel::Error);
+                        [catalogue, url](const std::string& text) {
+                            const std::string name = core::DocumentFrom("the effects catalogue", url);
+                            *catalogue =
+                                core::ReadDocument<DollEffectsRemoteSettings>(text, name, engine::LogLevel::Error);
                         })
         .OnError(this,
                  [](const core::FinishedRequest& failed) { engine::LogError("{}: {}", failed.url, failed.error); })

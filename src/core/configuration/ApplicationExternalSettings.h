@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "engine/data/Describe.h"
+#include "engine/data/Json.h"
 
 namespace core {
 
 // What the server may tune without a new build. The defaults hold when it says nothing.
 struct ApplicationExternalSettings {
+    // An unlock step for each place, and many to spare.
+    static constexpr engine::JsonLimits LIMITS{.bytes = 64 << 10, .entries = 1000};
+
     // Switches that the document carries and the game does not read.
     bool dve = false;
     bool be = false;

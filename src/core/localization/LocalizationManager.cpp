@@ -194,8 +194,8 @@ const std::vector<std::string>& LocalizationManager::GetLanguageList() {
     return state.languageList;
 }
 
-void LocalizationManager::AddLanguagesData(std::string_view text, bool local) {
-    const LanguagesData document = ReadDocument<LanguagesData>(text, "the locale").value_or(LanguagesData());
+void LocalizationManager::AddLanguagesData(std::string_view text, bool local, std::string_view name) {
+    const LanguagesData document = ReadDocument<LanguagesData>(text, name).value_or(LanguagesData());
     for (const LanguageData& language : document.languages) {
         LoadFlag(language.id, local);
         if (const std::string names = "Config/names_" + language.id + ".json"; engine::Resources::Exists(names)) {

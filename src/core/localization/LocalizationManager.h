@@ -45,8 +45,9 @@ public:
     // In order of arrival, each as "id_name".
     static const std::vector<std::string>& GetLanguageList();
 
-    // A later document overrides single texts and adds keys and languages. One that cannot be read adds nothing.
-    static void AddLanguagesData(std::string_view text, bool local);
+    // A later document overrides single texts and adds keys and languages. One that cannot be read adds nothing. The
+    // name says where the document came from.
+    static void AddLanguagesData(std::string_view text, bool local, std::string_view name = "the locale");
     static void AddLanguage(const LanguageData& languageData);
     static void AddLanguage(const std::string& languageId, std::string_view languageObjectString);
     static void AddLanguageDescription(LanguageDescription description);

@@ -10,6 +10,10 @@ struct AdditionalDollData {
     // Garbage begins to gather from now.
     explicit AdditionalDollData(int dollId);
 
+    // Times that a clock set ahead left beyond now count from now, so that no rest, garbage or hunger waits for that
+    // clock's time to come round again.
+    void BringBackTo(float now);
+
     int id = 0;
     float lastGarbageTime = 0;
     float lastHungerTimeCheck = 0;  // 0 while no pet is getting hungry.

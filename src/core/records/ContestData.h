@@ -8,11 +8,13 @@
 
 namespace core {
 
-// A prize of the weekly contest.
+// A prize of the weekly contest. A negative amount gives nothing.
 struct RewardData {
     int coins = 0;
     int diamonds = 0;
     bool giveRandomItem = false;
+
+    void OnAfterDeserialize();
 };
 BOOST_DESCRIBE_STRUCT(RewardData, (), (coins, diamonds, giveRandomItem))
 
@@ -45,7 +47,7 @@ struct SpecialcontestData {
 };
 BOOST_DESCRIBE_STRUCT(SpecialcontestData, (), (contestNumber, buttonIconPicture, backgroundPicture))
 
-// The weekly contest's rules and prizes, as the server sets them.
+// The weekly contest's rules and prizes, as the server sets them. A negative amount of coins counts as none.
 struct ContestData {
     bool enabled = false;
     int leaderBoardLength = 10;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,9 +46,12 @@ struct FeatureItem : BaseFeatureItem {
     std::vector<std::string> incompatibleCategories;
     bool dontGenerateMiniature = false;
     bool blinking = true;
-    int price = 0;   // In coins or diamonds, as the access type says.
+    int price = 0;   // In coins or diamonds, as the access type says; never negative.
     int amount = 0;  // How much a food feeds, in percent.
     std::vector<std::string> tags;
+
+    // A downloaded catalogue may name a negative price, which would pay the player for buying.
+    void OnAfterDeserialize() { price = std::max(price, 0); }
 };
 BOOST_DESCRIBE_STRUCT(FeatureItem, (BaseFeatureItem),
                       (category, id, offsetX, offsetY, additionZ, coloring, color, hidingBodyParts, accessType,

@@ -24,10 +24,10 @@ void RedefinitionData::ApplyTo(FeatureItem& item) const {
             item.accessType = type;
         }
     }
-    if (price != UNCHANGED) {
+    if (price >= 0) {
         item.price = price;
     }
-    if (amount != UNCHANGED) {
+    if (amount >= 0) {
         item.amount = amount;
     }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/records/ContestData.h"
+#include "engine/data/Json.h"
 
 namespace core {
 
@@ -21,7 +22,7 @@ struct UpdateData {
 };
 BOOST_DESCRIBE_STRUCT(UpdateData, (), (url, date, version))
 
-// Changes how a catalogue item is got. What it leaves out stays as it is.
+// Changes how a catalogue item is got. What it leaves out, or gives as a negative number, stays as it is.
 struct RedefinitionData {
     static constexpr int UNCHANGED = -1;
 
@@ -36,6 +37,9 @@ BOOST_DESCRIBE_STRUCT(RedefinitionData, (), (name, price, amount, accessType))
 
 // The content update document.
 struct UpdatesData {
+    // A bundle or a redefinition for each catalogue item, and some more.
+    static constexpr engine::JsonLimits LIMITS{.bytes = 1 << 20, .entries = 10000};
+
     std::vector<UpdateData> updates;
     std::vector<RedefinitionData> redefinitions;
     std::vector<SpecialcontestData> specialContests;

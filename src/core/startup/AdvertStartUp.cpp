@@ -48,11 +48,13 @@ engine::Routine AdvertStartUp::DownloadAdsConfig() {
 }
 
 engine::Routine AdvertStartUp::DownloadMediation() {
-    co_await WebAssetLoader::Get(BuildSettings().adsMediationConfigURL)
+    const std::string url = BuildSettings().adsMediationConfigURL;
+    co_await WebAssetLoader::Get(url)
         .Timeout(MEDIATION_TIMEOUT)
         .OnTextReceived(this,
-                        [this](const std::string& text) {
-                            if (auto config = ReadDocument<ads::AdMediatorConfig>(text, "the advert mediation")) {
+                        [this, url](const std::string& text) {
+                            const std::string name = DocumentFrom("the advert mediation", url);
+                            if (auto config = ReadDocument<ads::AdMediatorConfig>(text, name)) {
                                 *_adsMediationConfig = std::move(*config);
                             }
                         })
@@ -61,10 +63,10 @@ engine::Routine AdvertStartUp::DownloadMediation() {
 }
 
 engine::Routine AdvertStartUp::DownloadCrossPromo() {
-    const std::string text =
-        co_await ads::LTVClient::GetLocalCreativesListWithoutException(BuildSettings().crossConfigURL, true);
+    const std::string url = BuildSettings().crossConfigURL;
+    const std::string text = co_await ads::LTVClient::GetLocalCreativesListWithoutException(url, true);
     DebugLog::Log(text);
-    if (auto config = ReadDocument<ads::AppsCrossPromoConfig>(text, "the cross-promotion offers")) {
+    if (auto config = ReadDocument<ads::AppsCrossPromoConfig>(text, DocumentFrom("the cross-promotion offers", url))) {
         *_crossPromoConfig = std::move(*config);
     }
     DebugLog::LogFormat("Cross count: {0}\nFullscreenCross count: {1}\n ", _crossPromoConfig->ItemsList.size(),

@@ -68,8 +68,8 @@ engine::Routine ContentUpdater::CheckUpdates() {
 engine::Routine ContentUpdater::ParseUpdateJson(std::string text) {
     DebugLog::Log("Hey. It's loaded JSON\n" + text);
     _updateJsonLoadSuccess = true;
-    game.updatesData =
-        std::make_shared<UpdatesData>(ReadDocument<UpdatesData>(text, "the content update").value_or(UpdatesData()));
+    const std::string name = DocumentFrom("the content update", BuildSettings().contentUpdateURL);
+    game.updatesData = std::make_shared<UpdatesData>(ReadDocument<UpdatesData>(text, name).value_or(UpdatesData()));
     NotificationManager::RemoveAllOutdatedNotifications();
     if (!game.updatesData->updates.empty()) {
         co_await LoadBundles(game.updatesData->updates);
@@ -189,10 +189,12 @@ void ContentUpdater::AssetBundleLoadError(const FinishedRequest& failed) {
 }
 
 engine::Routine ContentUpdater::LoadItemTags() {
-    co_await WebAssetLoader::Get(BuildSettings().contentTagsConfigUrl)
+    const std::string url = BuildSettings().contentTagsConfigUrl;
+    co_await WebAssetLoader::Get(url)
         .OnTextReceived(this,
-                        [this](const std::string& text) {
-                            if (const auto config = ReadDocument<ItemsTagsConfig>(text, "the items' tags")) {
+                        [this, url](const std::string& text) {
+                            const std::string name = DocumentFrom("the items' tags", url);
+                            if (const auto config = ReadDocument<ItemsTagsConfig>(text, name)) {
                                 game.SetTagsToItems(*config);
                             }
                         })

@@ -4,6 +4,7 @@
 #include "core/game/GManager.h"
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "engine/data/Files.h"
 
@@ -18,12 +19,13 @@ constexpr int PERCENT_FOR_LANGUAGES = 9;
 }  // namespace
 
 engine::Routine LocaleLoader::LoadLocales() {
-    co_await WebAssetLoader::Get(BuildSettings().localeFolderURL + "locale.json")
+    const std::string url = BuildSettings().localeFolderURL + "locale.json";
+    co_await WebAssetLoader::Get(url)
         .Timeout(LOCALE_TIMEOUT)
         .OnTextReceived(this,
-                        [](const std::string& text) {
+                        [url](const std::string& text) {
                             DebugLog::Log("Hey. It's loaded JSON\n" + text);
-                            LocalizationManager::AddLanguagesData(text, false);
+                            LocalizationManager::AddLanguagesData(text, false, DocumentFrom("the locale", url));
                         })
         .OnError(this, [](const FinishedRequest& failed) { DebugLog::Log("LoadLocalesError " + failed.error); })
         .Start();

@@ -168,7 +168,8 @@ engine::Routine StartUp::InitExternalSettings() {
 }
 
 void StartUp::ParseSettingsJson(const std::string& text) {
-    if (auto settings = ReadDocument<ApplicationExternalSettings>(text, "the external settings")) {
+    const std::string name = DocumentFrom("the external settings", BuildSettings().externalSettingsURL);
+    if (auto settings = ReadDocument<ApplicationExternalSettings>(text, name)) {
         game.settings = std::make_shared<ApplicationExternalSettings>(std::move(*settings));
     }
 }

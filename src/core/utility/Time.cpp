@@ -44,6 +44,10 @@ std::string Time::Countdown(TimeSpan left) {
     return fmt::format("{:02}:{:02}:{:02}", shown.Hours(), shown.Minutes(), shown.Seconds());
 }
 
+engine::DateTime Time::WithinWait(engine::DateTime due, engine::DateTime now, TimeSpan wait) {
+    return std::min(due, now + wait);
+}
+
 std::string Time::LongCountdown(TimeSpan left) {
     const TimeSpan shown = std::max(left, TimeSpan());
     return fmt::format("{:02}:{:02}:{:02}", engine::TruncateToInt(shown.TotalHours()), shown.Minutes(),

@@ -24,6 +24,10 @@ public:
     static std::string Countdown(engine::TimeSpan left);
     // The same with the days counted as hours: "26:03:04".
     static std::string LongCountdown(engine::TimeSpan left);
+
+    // A stored time that ends a wait, kept within that wait from now. One that a clock set ahead pushed further off
+    // would otherwise lock its feature until that clock's time comes round again.
+    static engine::DateTime WithinWait(engine::DateTime due, engine::DateTime now, engine::TimeSpan wait);
 };
 
 }  // namespace core

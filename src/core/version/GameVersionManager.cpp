@@ -42,7 +42,8 @@ engine::Routine GameVersionManager::DownloadAppVersions() {
 }
 
 ApplicationVersionsConfig GameVersionManager::Parse(std::string_view text) {
-    return ReadDocument<ApplicationVersionsConfig>(text, "the list of versions").value_or(ApplicationVersionsConfig());
+    const std::string name = DocumentFrom("the list of versions", BuildSettings().applicationVersionsUrl);
+    return ReadDocument<ApplicationVersionsConfig>(text, name).value_or(ApplicationVersionsConfig());
 }
 
 void GameVersionManager::UpdateCurrentVersionStatus() {

@@ -5,6 +5,7 @@
 
 #include "engine/async/Routine.h"
 #include "engine/data/Describe.h"
+#include "engine/data/Json.h"
 
 namespace core {
 
@@ -16,6 +17,8 @@ BOOST_DESCRIBE_STRUCT(ApplicationVersionInfo, (), (bundleVersionCode, majorUpdat
 
 // The server's list of published builds.
 struct ApplicationVersionsConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 64 << 10, .entries = 1000};
+
     bool featureEnabled = false;
     bool forcePlayerToMajorUpdates = false;
     std::vector<ApplicationVersionInfo> versions;

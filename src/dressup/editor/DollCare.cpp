@@ -44,7 +44,11 @@ float Now() {
 }
 
 std::shared_ptr<core::AdditionalDollData> CareRecordOf(const DollPlace& place) {
-    return place.DollData ? Game().saveData.GetAdditionalData(place.DollData->id) : nullptr;
+    auto record = place.DollData ? Game().saveData.GetAdditionalData(place.DollData->id) : nullptr;
+    if (record) {
+        record->BringBackTo(Now());
+    }
+    return record;
 }
 
 }  // namespace
@@ -67,6 +71,7 @@ void DollCare::OpenRecord(int dollId, bool newDoll) {
             record->lastGarbageTime = Now() - MAX_GARBAGE * GARBAGE_SECONDS - 1;
         }
     }
+    record->BringBackTo(Now());
 }
 
 int DollCare::CurrentGarbageNumber() const {

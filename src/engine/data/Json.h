@@ -3,6 +3,7 @@
 #include "engine/data/DataError.h"
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +12,13 @@
 namespace engine {
 
 struct JsonMember;
+
+// What a document may hold: its length in bytes, and the entries of any one list or object. A document from outside
+// is bounded by what it can reasonably hold, so that a swollen one is refused before it is built in memory.
+struct JsonLimits {
+    std::size_t bytes = SIZE_MAX;
+    std::size_t entries = SIZE_MAX;
+};
 
 // A JSON value, copied deeply. Objects keep their members in order.
 //
@@ -48,6 +56,8 @@ public:
     // Throws DataError, naming the source and the place, for anything but one whole value within MAX_DEPTH.
     // A byte-order mark and comments are skipped. Of members with one key the last counts.
     static Json Parse(std::string_view text, std::string_view sourceName = "JSON");
+    // The same, and also throws DataError for a text longer than the limit, or a list or object with more entries.
+    static Json Parse(std::string_view text, std::string_view sourceName, JsonLimits limits);
 
     // Always gives valid JSON: broken UTF-8 is replaced, NaN is written as 0 and infinities as the largest number.
     std::string Dump(Style style = Style::Compact) const;

@@ -1,6 +1,7 @@
 // Json to and from text. This is the one file that pays for the parser's header.
 #include "engine/data/Json.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
@@ -12,7 +13,7 @@ namespace engine {
 // NOLINTBEGIN(readability-identifier-naming)
 class JsonBuilder {
 public:
-    explicit JsonBuilder(std::string_view sourceName) : sourceName(sourceName) {}
+    JsonBuilder(std::string_view sourceName, std::size_t maxEntries) : sourceName(sourceName), maxEntries(maxEntries) {}
 
     Json TakeResult() { return std::move(result); }
 
@@ -61,6 +62,9 @@ private:
     }
 
     bool Add(Json value) {
+        if (!open.empty() && open.back().value.Size() >= maxEntries) {
+            throw DataError(sourceName, fmt::format("a list holds more than {} entries", maxEntries));
+        }
         if (open.empty()) {
             result = std::move(value);
         } else if (open.back().value.IsArray()) {
@@ -89,6 +93,7 @@ private:
     }
 
     std::string_view sourceName;
+    std::size_t maxEntries;
     std::vector<Container> open;
     Json result;
 };
@@ -190,9 +195,16 @@ private:
 }  // namespace
 
 Json Json::Parse(std::string_view text, std::string_view sourceName) {
+    return Parse(text, sourceName, {});
+}
+
+Json Json::Parse(std::string_view text, std::string_view sourceName, JsonLimits limits) {
     constexpr bool WHOLE_TEXT = true;
     constexpr bool SKIP_COMMENTS = true;
-    JsonBuilder builder(sourceName);
+    if (text.size() > limits.bytes) {
+        throw DataError(sourceName, fmt::format("longer than {} bytes", limits.bytes));
+    }
+    JsonBuilder builder(sourceName, limits.entries);
     nlohmann::json::sax_parse(text, &builder, nlohmann::json::input_format_t::json, WHOLE_TEXT, SKIP_COMMENTS);
     return builder.TakeResult();
 }

@@ -73,9 +73,11 @@ Json ToJsonValue(const T& value) {
 
 // Throws DataError, naming the source, if the text is not JSON (an empty one is not), or is no object where T is a
 // record.
+//
+// Limits bound what the text may hold, as Json::Parse says.
 template <class T>
-T FromJson(std::string_view text, std::string_view sourceName = "JSON") {
-    const Json json = Json::Parse(text, sourceName);
+T FromJson(std::string_view text, std::string_view sourceName = "JSON", JsonLimits limits = {}) {
+    const Json json = Json::Parse(text, sourceName, limits);
     if (Record<T> && !json.IsObject()) {
         throw DataError(sourceName, "expected an object");
     }

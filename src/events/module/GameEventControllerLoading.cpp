@@ -66,7 +66,8 @@ void GameEventController::CallbackLoadingEventsConfig(const std::string& text) {
     engine::Log("Loading events config...");
     if (engine::IsBlank(text)) return StopLoading(LoadingState::HasErrorOnConfigs, "Events config is empty. Stoping.");
     try {
-        const bool found = ChooseEvent(engine::FromJson<ConfigEvents>(text, "The events list"));
+        const bool found = ChooseEvent(engine::FromJson<ConfigEvents>(
+            text, "The events list from " + eventModuleConfigJsonUrl, ConfigEvents::LIMITS));
         loadingState = found ? LoadingState::WaitingTaskConfig : LoadingState::NoEvent;
         if (!found) return;
     } catch (const std::exception& failure) {
@@ -97,7 +98,8 @@ void GameEventController::CallbackLoadingTaskConfig(const std::string& text) {
     engine::Log("Loading task config...");
     if (engine::IsBlank(text)) return StopLoading(LoadingState::HasErrorOnConfigs, "Task config is empty. Stoping.");
     try {
-        const auto task = engine::FromJson<ConfigTaskData>(text, "The event's task");
+        const auto task = engine::FromJson<ConfigTaskData>(text, "The event's task from " + currentEventData.ConfigURL,
+                                                           ConfigTaskData::LIMITS);
         taskStorageController = std::make_shared<TaskStorageController>(std::vector{task});
         currentTaskData = task;
     } catch (const std::exception& failure) {

@@ -6,6 +6,7 @@
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/notifications/NotificationManager.h"
+#include "core/utility/Time.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
@@ -28,6 +29,9 @@ constexpr std::string_view DELIVERIES_KEY = "deliveries";
 constexpr std::string_view STEP_KEY = "deliveryStep";
 constexpr int LAST_STEP = 9;
 constexpr int DELIVERY_SECONDS = 5;
+// The longest wait that a stored order keeps: four hours, the unit of the pay-to-finish price. A van takes only
+// seconds, but a short move of the clock holds an order back a little, and the game's own tours rely on that.
+constexpr int LONGEST_DELIVERY_SECONDS = 4 * 3600;
 // A player who is in the game sees the arrival window, so the system's notification is withdrawn this much earlier.
 constexpr int WITHDRAWAL_SECONDS = 2;
 
@@ -104,6 +108,7 @@ void DeliveryManager::UpdateOncePerSecond() {
         return;
     }
     const engine::DateTime now = Clock::Now();
+    KeepWithinTheirWait(now);
     WithdrawNotifications(now);
 
     std::vector<Delivery> arrivedDeliveries;
@@ -120,6 +125,19 @@ void DeliveryManager::UpdateOncePerSecond() {
     Game().dollEditorManager->SaveDeliveredItems();
     SaveDeliveries();
     Announce(arrivedDeliveries);
+}
+
+void DeliveryManager::KeepWithinTheirWait(engine::DateTime now) {
+    bool changed = false;
+    for (Delivery& delivery : activeDeliveries) {
+        const engine::DateTime kept =
+            core::Time::WithinWait(delivery.deliveryTime, now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
+        changed = changed || kept != delivery.deliveryTime;
+        delivery.deliveryTime = kept;
+    }
+    if (changed) {
+        SaveDeliveries();
+    }
 }
 
 void DeliveryManager::WithdrawNotifications(engine::DateTime now) {

@@ -37,6 +37,8 @@ public:
 
 private:
     static const Delivery* Find(std::string_view name);
+    // An order that a clock set ahead left further off than the longest delivery comes that long from now.
+    void KeepWithinTheirWait(engine::DateTime now);
     void WithdrawNotifications(engine::DateTime now);
     void Receive(const Delivery& delivery);
     static void Announce(const std::vector<Delivery>& arrivedDeliveries);

@@ -1,5 +1,6 @@
 #include "progression/diary/DiaryTaskManagerConfig.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -15,6 +16,11 @@ int Times(int amount, int factor) {
 }
 
 }  // namespace
+
+void DiaryTaskPrise::OnAfterDeserialize() {
+    coins = std::max(coins, 0);
+    diamonds = std::max(diamonds, 0);
+}
 
 DiaryTaskPrise DiaryTaskPrise::operator*(int factor) const {
     return {Times(coins, factor), Times(diamonds, factor)};

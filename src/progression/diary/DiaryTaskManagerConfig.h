@@ -5,14 +5,17 @@
 
 #include "core/utility/SerializableDictionary.h"
 #include "engine/data/Color.h"
+#include "engine/data/Json.h"
 #include "progression/diary/DiaryTaskTypes.h"
 
 namespace progression {
 
-// Stored diaries spell "prize" this way, and the diary's classes follow them.
+// Stored diaries spell "prize" this way, and the diary's classes follow them. A negative amount gives nothing.
 struct DiaryTaskPrise {
     int coins = 0;
     int diamonds = 0;
+
+    void OnAfterDeserialize();
 
     int Coins() const { return coins; }
     int Diamonds() const { return diamonds; }
@@ -45,6 +48,8 @@ BOOST_DESCRIBE_STRUCT(DiaryTaskWithProgressConfig, (), (maxSteps))
 
 // The server's diary document. A task copies what it needs, so a later document leaves it as it is.
 struct DiaryTaskManagerConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 256 << 10, .entries = 1000};
+
     int diaryGenerateNewTasksAfterCompleteDaysCount = 1;
     int diaryGenerateNewTasksIfNotCompleteCompleteDaysCount = 7;
     core::SerializableEnumDictionary<DiaryTaskWithProgressType, DiaryTaskWithProgressConfig>

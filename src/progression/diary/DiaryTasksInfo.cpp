@@ -1,5 +1,7 @@
 #include "progression/diary/DiaryTasksInfo.h"
 
+#include <algorithm>
+
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
 #include "engine/data/Clock.h"
@@ -99,6 +101,12 @@ void DiaryTasksInfo::SetPriseForAllTasksGotten() {
 void DiaryTasksInfo::OnBeforeSerialize() {
     dateTasksGenerated = DateTasksGenerated.ToString();
     dateTasksCompleted = DateTasksCompleted.ToString();
+}
+
+void DiaryTasksInfo::BringBackTo(engine::DateTime now) {
+    DateTasksGenerated = std::min(DateTasksGenerated, now);
+    // Until its prize is claimed, the completion date stands that far ahead of the tasks' making, on purpose.
+    DateTasksCompleted = std::min(DateTasksCompleted, now.AddDays(DAYS_AN_UNCLAIMED_PRISE_WAITS));
 }
 
 void DiaryTasksInfo::OnAfterDeserialize() {

@@ -36,6 +36,8 @@ struct DiaryTasksInfo : std::enable_shared_from_this<DiaryTasksInfo> {
     bool IsAllTaskCompleted() const;
     // False for a stored diary that has no tasks, or one that cannot be played.
     bool IsIntact() const;
+    // Dates that a clock set ahead left beyond now count from now, so that new tasks wait no longer than they should.
+    void BringBackTo(engine::DateTime now);
 
     // Null when the diary has no such task.
     template <class Task>

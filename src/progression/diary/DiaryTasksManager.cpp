@@ -92,13 +92,13 @@ DiaryTipManager& DiaryTasksManager::TipManager() const {
 
 engine::Routine DiaryTasksManager::Init(std::string configUrl) {
     co_await core::WebAssetLoader::Get(configUrl)
-        .OnTextReceived(
-            this,
-            [this](const std::string& text) {
-                if (auto config = core::ReadDocument<DiaryTaskManagerConfig>(text, "the diary's configuration")) {
-                    _config = std::move(*config);
-                }
-            })
+        .OnTextReceived(this,
+                        [this, configUrl](const std::string& text) {
+                            const std::string name = core::DocumentFrom("the diary's configuration", configUrl);
+                            if (auto config = core::ReadDocument<DiaryTaskManagerConfig>(text, name)) {
+                                _config = std::move(*config);
+                            }
+                        })
         .OnError(this, [](const core::FinishedRequest& failed) { core::DebugLog::Log(failed.error); })
         .Start();
     _initialized = true;
@@ -141,6 +141,9 @@ DiaryTasksInfo& DiaryTasksManager::GetTasksInfo(int dollId) {
         return *blankDiary;
     }
     std::shared_ptr<DiaryTasksInfo>& diary = save->tasksForDolls[dollId];
+    if (diary) {
+        diary->BringBackTo(engine::Clock::Now());
+    }
     if (!diary || !diary->IsIntact() || GetTimeUntilGenerateNewTask(*diary) <= engine::TimeSpan()) {
         diary = DiaryTaskGenerator(_config).GenerateRandomTasks(dollId);
     }

@@ -65,8 +65,13 @@ void PetTokensWindow::_init() {
     OnClick("getNowButton", &PetTokensWindow::OnGetNowClick);
     OnClick("okButton", &BaseWindow::CloseButtonClick);
 
-    if (const auto arrival = engine::DateTime::Parse(Preferences::GetString(DELIVERY_DATE_KEY))) {
-        WatchDelivery(*arrival);
+    if (const auto stored = engine::DateTime::Parse(Preferences::GetString(DELIVERY_DATE_KEY))) {
+        const engine::DateTime arrival =
+            core::Time::WithinWait(*stored, Clock::Now(), engine::TimeSpan::FromSeconds(DELIVERY_DURATION));
+        if (arrival != *stored) {
+            StoreDeliveryDate(arrival.ToString());
+        }
+        WatchDelivery(arrival);
     }
     CheckIndicatorNeeded();
 }

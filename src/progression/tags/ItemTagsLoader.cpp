@@ -2,6 +2,7 @@
 
 #include "core/game/GManager.h"
 #include "core/logging/DebugLog.h"
+#include "core/web/Documents.h"
 #include "core/web/WebAssetLoader.h"
 #include "engine/assets/Bundle.h"
 #include "engine/data/Record.h"
@@ -45,7 +46,8 @@ engine::Task<ItemTagsConfig> ItemTagsLoader::LoadConfig(std::string configUrl) {
             .OnError(this, [](const core::FinishedRequest& failed) { DebugLog::Log(failed.error); })
             .Start();
         if (!engine::IsBlank(*text)) {
-            co_return engine::FromJson<ItemTagsConfig>(*text, "the tag configuration");
+            co_return engine::FromJson<ItemTagsConfig>(*text, core::DocumentFrom("the tag configuration", configUrl),
+                                                       ItemTagsConfig::LIMITS);
         }
     } catch (const std::exception& error) {
         DebugLog::LogError(error.what());

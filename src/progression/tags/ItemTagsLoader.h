@@ -5,11 +5,14 @@
 
 #include "core/web/AssetBundleInfo.h"
 #include "engine/async/Routine.h"
+#include "engine/data/Json.h"
 
 namespace progression {
 
 // The server's list of tags, one bundle to each.
 struct ItemTagsConfig {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 64 << 10, .entries = 1000};
+
     std::vector<core::AssetBundleInfo> tagBundles;
 };
 BOOST_DESCRIBE_STRUCT(ItemTagsConfig, (), (tagBundles))

@@ -6,6 +6,7 @@
 
 #include "engine/data/DateTime.h"
 #include "engine/data/Describe.h"
+#include "engine/data/Json.h"
 
 namespace events {
 
@@ -33,6 +34,8 @@ BOOST_DESCRIBE_STRUCT(ConfigEventData, (), (StartData, EndData, EventId, ConfigU
 
 // All announced events, in any order.
 struct ConfigEvents {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 256 << 10, .entries = 1000};
+
     std::vector<ConfigEventData> Events;
 };
 BOOST_DESCRIBE_STRUCT(ConfigEvents, (), (Events))

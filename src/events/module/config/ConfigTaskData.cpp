@@ -14,6 +14,10 @@ ItemViewMode RewardData::ViewMode() const {
     throw std::logic_error("No reward is shown in the mode " + Mode);
 }
 
+void TaskStageData::OnAfterDeserialize() {
+    std::erase_if(Rewards, [](const RewardData& reward) { return reward.Quantity < 0; });
+}
+
 std::vector<RewardData> RewardsWithMode(const std::vector<RewardData>& rewards, ItemViewMode mode) {
     std::vector<RewardData> chosen = rewards;
     std::erase_if(chosen, [mode](const RewardData& reward) { return reward.ViewMode() != mode; });

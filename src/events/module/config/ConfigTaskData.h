@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/data/Describe.h"
+#include "engine/data/Json.h"
 
 namespace events {
 
@@ -24,6 +25,9 @@ struct TaskStageData {
     int Index = 0;     // Overwritten with the stage's position once the stages are sorted.
     int MaxValue = 0;  // The progress at which the stage is reached.
     std::vector<RewardData> Rewards;
+
+    // A reward of a negative quantity is left out: no server may take from the player.
+    void OnAfterDeserialize();
 };
 BOOST_DESCRIBE_STRUCT(TaskStageData, (), (Index, MaxValue, Rewards))
 
@@ -53,6 +57,8 @@ BOOST_DESCRIBE_STRUCT(TranslateData, (), (Key, LangsData))
 
 // The document that describes one event.
 struct ConfigTaskData {
+    static constexpr engine::JsonLimits LIMITS{.bytes = 1 << 20, .entries = 1000};
+
     std::string Id;  // Names the event to the host, and its progress in the preferences.
     std::string BundleURL;
     int BundleVersion = 0;
