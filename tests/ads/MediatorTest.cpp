@@ -150,6 +150,21 @@ TEST_F(MediatorTest, ARewardedAdvertThatFailsToShowCountsAsSkipped) {
     EXPECT_THAT(statuses, ElementsAre(AdShowStatus::SkippedByUser));
 }
 
+// A load that gives no advert to show, or one that cannot be shown, leaves the late reward to the next advert.
+TEST_F(MediatorTest, ALateRewardIsKeptForTheNextRewardedAdvertThatShows) {
+    Play("adverts rewarded fail\nadverts rewarded reward-after-close 0.3");
+    Start();
+    RunFrames();
+    ExpectError("Rewarded Ad failed to show: ");
+    ASSERT_TRUE(Request());
+    RunSeconds(1);
+
+    Play("adverts rewarded serve");
+    ASSERT_TRUE(Request());
+    Play("wait 2\nexpect-gone SampleAdvert");
+    EXPECT_THAT(statuses, ElementsAre(AdShowStatus::SkippedByUser, AdShowStatus::Success));
+}
+
 TEST_F(MediatorTest, AnAdvertThatComesTooLateServesTheNextRequest) {
     ServeSources(R"({"providerName":"GoogleAdMob","weight":1})", "0.1");
     Start();

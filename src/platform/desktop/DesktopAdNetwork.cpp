@@ -111,8 +111,9 @@ void DesktopAdNetwork::Load(AdFormat format, const std::string& unitId, LoadCall
     if (behaviour == Behaviour::Stall) {
         return;
     }
-    const std::optional<float> lateReward =
-        format == AdFormat::Rewarded ? std::exchange(rewardAfterClose, std::nullopt) : std::nullopt;
+    // Only an advert that shows can close, so a load that fails or an advert that cannot be shown leaves it be.
+    const bool shows = format == AdFormat::Rewarded && behaviour == Behaviour::Serve;
+    const std::optional<float> lateReward = shows ? std::exchange(rewardAfterClose, std::nullopt) : std::nullopt;
     engine::CallAfter(this, LOAD_SECONDS, [this, format, behaviour, lateReward, onLoaded] {
         const auto error = LoadErrorOf(behaviour);
         const auto ad = error ? nullptr

@@ -15,7 +15,7 @@ public:
     enum class Behaviour { Serve, NoFill, Offline, Stall, FailToShow };
 
     void SetBehaviour(AdFormat format, Behaviour behaviour) { behaviours[format] = behaviour; }
-    // The next rewarded advert closes as soon as it shows, as the player may close one, and reports its reward that
+    // The next rewarded advert that shows closes at once, as the player may close one, and reports its reward that
     // long after the close, as a network's may come late.
     void SetRewardAfterClose(float seconds) { rewardAfterClose = seconds; }
 
