@@ -139,9 +139,12 @@ bool Overlap(const Rect& one, const Rect& other) {
     return common.width > OVERLAP_SLACK && common.height > OVERLAP_SLACK;
 }
 
-// A small control on a larger one's corner, such as a badge on a doll's box, is where it is meant to be.
+// A small control on a larger one's corner, such as a badge on a doll's box, is where it is meant to be. Whole
+// rectangles are compared, so that it stays so while the edge of the screen or of a list cuts into the box.
 bool SitsOn(const Piece& upper, const Piece& lower) {
-    return Area(upper.rect) < Area(lower.rect) && 2 * Area(upper.rect.Intersection(lower.rect)) > Area(upper.rect);
+    const Rect over = ScreenRect(*upper.node);
+    const Rect under = ScreenRect(*lower.node);
+    return Area(over) < Area(under) && 2 * Area(over.Intersection(under)) > Area(over);
 }
 
 // A panel that takes taps, such as a list that drops down or a sheet that slides up, hides what lies below it: what

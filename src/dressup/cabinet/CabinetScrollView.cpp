@@ -38,8 +38,8 @@ void CabinetScrollView::Configure(engine::Settings& settings) {
 
 void CabinetScrollView::OnBind() {
     ScrollView::OnBind();
-    scrollToTopButtonImage = Require<core::HideInAWhile>("scrollToTopButton");
-    scrollToBottomButtonImage = Require<core::HideInAWhile>("scrollToBottomButton");
+    scrollToTopButtonImage = Require<core::HideInAWhile>("scrollToTopBand");
+    scrollToBottomButtonImage = Require<core::HideInAWhile>("scrollToBottomBand");
     for (const auto& button : {scrollToTopButtonImage, scrollToBottomButtonImage}) {
         std::ranges::copy(button->GetNode().GetAllInChildren<engine::Image>(), std::back_inserter(buttonPictures));
     }
@@ -51,7 +51,7 @@ void CabinetScrollView::OnCreate() {
     Require<engine::Button>("scrollToBottomButton")->onClick.Subscribe(this, &CabinetScrollView::OnScrollToBottomClick);
 }
 
-// The buttons pop up at the first move of a drag, which must not wait for their pictures.
+// The buttons and their bands pop up at the first move of a drag, which must not wait for their pictures.
 void CabinetScrollView::OnLayout() {
     ScrollView::OnLayout();
     for (const auto& picture : buttonPictures) {

@@ -16,9 +16,12 @@ class Image;
 
 namespace dressup {
 
-// Scrolls the cabinet. While it moves, it offers for a moment a button to whichever end is far away.
+// Scrolls the cabinet. While it moves, it offers for a moment a button to whichever end is far away. Each button
+// comes with the band that it sits on, which the shelves slide under, so it never hides what stands on them.
 //
-// Layout: "animationDuration" (seconds for the whole range), "animationEase", and those of ScrollView.
+// Layout: "animationDuration" (seconds for the whole range), "animationEase", and those of ScrollView. Children
+// "scrollToTopBand" and "scrollToBottomBand" hide themselves in a while and hold "scrollToTopButton" and
+// "scrollToBottomButton".
 class CabinetScrollView final : public engine::ScrollView {
 public:
     void OnScrollToTopClick();
@@ -49,6 +52,7 @@ private:
 
     float animationDuration = 1;
     engine::Ease animationEase = engine::Ease::InOutSine;
+    // The bands, each with its button.
     engine::Ref<core::HideInAWhile> scrollToTopButtonImage;
     engine::Ref<core::HideInAWhile> scrollToBottomButtonImage;
     std::vector<engine::Ref<engine::Image>> buttonPictures;
