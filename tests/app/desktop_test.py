@@ -8,6 +8,7 @@ import itertools
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -172,6 +173,13 @@ class Installed(GameTest):
         self.run_to_end("cmake", "--install", BUILD, "--prefix", self.prefix, check=True)
         self.content = self.prefix / "share" / "games" / "pimbo-dolls"
 
+    def entry_command(self):
+        """The command of the installed desktop entry, which a desktop runs without the prefix's bin on its PATH."""
+        entry = (self.prefix / "share" / "applications" / "pimbo-dolls.desktop").read_text()
+        command = shlex.split(re.search(r"^Exec=(.*)$", entry, re.M).group(1))
+        self.assertTrue(Path(command[0]).is_absolute(), command)
+        return command
+
     def test_the_installed_server_serves_the_games_documents_and_keeps_its_state_in_its_home(self):
         home = self.folder / "server-home"
         server = self.start(self.prefix / "bin" / "pimbo-server", "--home", home, cwd="/", stdout=subprocess.PIPE)
@@ -187,7 +195,7 @@ class Installed(GameTest):
         self.open_desktop()
         for attempt in ["first", "after its home was deleted"]:
             with self.subTest(attempt):
-                game = self.start(self.prefix / "bin" / "pimbo-dolls", "--size", "{}x{}".format(*FIRST_SIZE), cwd="/",
+                game = self.start(*self.entry_command(), "--size", "{}x{}".format(*FIRST_SIZE), cwd="/",
                                   stderr=subprocess.PIPE)
                 window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "Pimbo Dolls").strip()
                 self.expect_screen(window, target, question)
