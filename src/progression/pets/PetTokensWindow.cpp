@@ -35,6 +35,11 @@ int TokenCount() {
     return Tamagotchi::occupiedTokens + std::clamp(Game().PetTokens(), 0, POOL);
 }
 
+// Names the running delivery's token in the prize journal.
+std::string TokenPrize() {
+    return "pettoken:" + Preferences::GetString(DELIVERY_DATE_KEY);
+}
+
 void StoreDeliveryDate(std::string_view date) {
     Preferences::SetString(DELIVERY_DATE_KEY, date);
     Preferences::Save();
@@ -65,7 +70,15 @@ void PetTokensWindow::_init() {
     OnClick("getNowButton", &PetTokensWindow::OnGetNowClick);
     OnClick("okButton", &BaseWindow::CloseButtonClick);
 
-    if (const auto stored = engine::DateTime::Parse(Preferences::GetString(DELIVERY_DATE_KEY))) {
+    core::PrizeJournal journal(Game());
+    const std::string prize = TokenPrize();
+    const auto stored = engine::DateTime::Parse(Preferences::GetString(DELIVERY_DATE_KEY));
+    if (stored && journal.IsEntered(prize)) {
+        // The token is in the save already, and a kill kept its delivery from being struck off: watched again, it
+        // would bring nothing, and hurrying it would take the coins for nothing.
+        StoreDeliveryDate("");
+        journal.Settle(prize);
+    } else if (stored) {
         const engine::DateTime arrival =
             core::Time::WithinWait(*stored, Clock::Now(), engine::TimeSpan::FromSeconds(DELIVERY_DURATION));
         if (arrival != *stored) {
@@ -172,7 +185,7 @@ void PetTokensWindow::EndDelivery() {
 // from bringing the same delivery twice.
 void PetTokensWindow::ReceiveToken() {
     EndDelivery();
-    const std::string prize = "pettoken:" + Preferences::GetString(DELIVERY_DATE_KEY);
+    const std::string prize = TokenPrize();
     core::PrizeJournal journal(Game());
     const bool paid = journal.Pay(prize, [this] {
         Game().SetPetTokens(std::clamp(Game().PetTokens(), 0, POOL) + 1);

@@ -1,4 +1,5 @@
 #include "core/records/AdditionalDollData.h"
+#include "core/save/SaveFile.h"
 #include "engine/data/Clock.h"
 #include "progression/pets/PetRules.h"
 #include "progression/pets/PetTokensWindow.h"
@@ -88,6 +89,27 @@ TEST_F(PetTokensTest, HurryingATokenIsPaidOnceAndNeverOnCredit) {
     Play("until tokenNumberText 3/4\nwait 2\nexpect-json game/save.json /money 250");
     EXPECT_EQ(Game().PetTokens(), 3);
     EXPECT_EQ(engine::Preferences::GetString("pet_token_delivery_date"), "");
+}
+
+// The game was killed after the token went into the save and before its delivery was struck off.
+TEST_F(PetTokensTest, ATokenSavedBeforeAKillIsNeitherBroughtNorSoldAgain) {
+    const std::string arrival = engine::Clock::Now().AddHours(1).ToString();
+    engine::Preferences::SetString("pet_token_delivery_date", arrival);
+    core::SaveFile(InData("save.json"))
+        .Write({.money = 400,
+                .freePetTokens = 3,
+                .first_money_added = 1,
+                .isNewVersionSave = true,
+                .paidPrizes = {"pettoken:" + arrival}});
+    Start();
+    Play("tap petTokensButton\nexpect tokenNumberText 3/4");
+    EXPECT_TRUE(IsVisible("PetTokensWindow/deliveryContainer"));
+    Game().petTokensWindow->OnGetNowClick();
+    Play("wait 2\nexpect tokenNumberText 3/4");
+    EXPECT_EQ(Game().Money(), 400);
+    EXPECT_EQ(Game().PetTokens(), 3);
+    EXPECT_EQ(engine::Preferences::GetString("pet_token_delivery_date"), "");
+    EXPECT_TRUE(Game().saveData.paidPrizes.empty());
 }
 
 }  // namespace
