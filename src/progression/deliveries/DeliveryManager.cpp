@@ -29,8 +29,9 @@ constexpr std::string_view DELIVERIES_KEY = "deliveries";
 constexpr std::string_view STEP_KEY = "deliveryStep";
 constexpr int LAST_STEP = 9;
 constexpr int DELIVERY_SECONDS = 5;
-// The longest wait that a stored order keeps: four hours, the unit of the pay-to-finish price. A van takes only
-// seconds, but a short move of the clock holds an order back a little, and the game's own tours rely on that.
+// The longest wait that an order keeps while the game runs: four hours, the unit of the pay-to-finish price. A van
+// takes only seconds, but a short move of the clock holds an order back a little, and the game's own tours rely on
+// that. An order read at start keeps no more than a van takes.
 constexpr int LONGEST_DELIVERY_SECONDS = 4 * 3600;
 // A player who is in the game sees the arrival window, so the system's notification is withdrawn this much earlier.
 constexpr int WITHDRAWAL_SECONDS = 2;
@@ -42,6 +43,7 @@ DeliveryManager::DeliveryManager() : currentDeliveryDurationStep(Preferences::Ge
     const std::string stored = Preferences::GetString(DELIVERIES_KEY);
     DebugLog::Log("LoadDeliveries [" + stored + "]");
     activeDeliveries = ReadDeliveries(stored);
+    KeepWithinTheirWait(Clock::Now(), engine::TimeSpan::FromSeconds(DELIVERY_SECONDS));
 }
 
 int DeliveryManager::NextDeliveryDuration() {
@@ -108,7 +110,7 @@ void DeliveryManager::UpdateOncePerSecond() {
         return;
     }
     const engine::DateTime now = Clock::Now();
-    KeepWithinTheirWait(now);
+    KeepWithinTheirWait(now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
     WithdrawNotifications(now);
 
     std::vector<Delivery> arrivedDeliveries;
@@ -127,11 +129,10 @@ void DeliveryManager::UpdateOncePerSecond() {
     Announce(arrivedDeliveries);
 }
 
-void DeliveryManager::KeepWithinTheirWait(engine::DateTime now) {
+void DeliveryManager::KeepWithinTheirWait(engine::DateTime now, engine::TimeSpan longest) {
     bool changed = false;
     for (Delivery& delivery : activeDeliveries) {
-        const engine::DateTime kept =
-            core::Time::WithinWait(delivery.deliveryTime, now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
+        const engine::DateTime kept = core::Time::WithinWait(delivery.deliveryTime, now, longest);
         changed = changed || kept != delivery.deliveryTime;
         delivery.deliveryTime = kept;
     }

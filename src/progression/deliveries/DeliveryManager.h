@@ -37,8 +37,8 @@ public:
 
 private:
     static const Delivery* Find(std::string_view name);
-    // An order that a clock set ahead left further off than the longest delivery comes that long from now.
-    void KeepWithinTheirWait(engine::DateTime now);
+    // An order that a clock set ahead left further off than `longest` comes that long from now.
+    void KeepWithinTheirWait(engine::DateTime now, engine::TimeSpan longest);
     void WithdrawNotifications(engine::DateTime now);
     void Receive(const Delivery& delivery);
     static void Announce(const std::vector<Delivery>& arrivedDeliveries);

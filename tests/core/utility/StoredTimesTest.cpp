@@ -59,9 +59,16 @@ TEST_F(StoredTimesTest, AWaitThatAWrongClockBeganEndsWithinItsSpanFromNow) {
     const Case cases[] = {
         {"delivery",
          [later] { Preferences::SetString("deliveries", progression::WriteDeliveries({{"09_010", later, -1}})); },
-         [](StoredTimesTest& test) { test.Play("wait 1"); },
-         [] { return progression::ReadDeliveries(Preferences::GetString("deliveries")).at(0).deliveryTime; },
-         TimeSpan::FromHours(4)},
+         [](StoredTimesTest& test) {
+             test.Play(
+                 "until-reachable DeliveryArrivedWindow/okButton\ntap DeliveryArrivedWindow/okButton\n"
+                 "until-gone DeliveryArrivedWindow");
+         },
+         [] {
+             const auto stored = progression::ReadDeliveries(Preferences::GetString("deliveries"));
+             return stored.empty() ? Clock::Now() : stored.at(0).deliveryTime;
+         },
+         TimeSpan::FromSeconds(5)},  // What a van takes.
         {"timed gift", [] {},
          [later](StoredTimesTest& test) {
              Game().saveData.nextRewardVideoTime = later.ToString();
