@@ -25,8 +25,9 @@ using namespace engine;
 
 namespace {
 
-// The look's edge margin at the sides: 28 on a screen 1080 wide.
-constexpr float MARGIN_PER_WIDTH = 28.0F / 1080;
+// The look's edge margin at the sides: 28 on a phone of 1080 by 2400, the narrowest that the canvas fills. The canvas
+// is matched on height, so the margin is the same share of the height on every phone.
+constexpr float MARGIN_PER_HEIGHT = 28.0F / 2400;
 // In screen pixels: rounding and anti-aliasing, never a fault.
 constexpr float SLACK = 1.5F;
 // Also in screen pixels: the corners that a slightly tilted card adds to its rectangle.
@@ -214,7 +215,7 @@ constexpr std::array<const char*, 4> SIDES{"left", "bottom", "right", "top"};
 // Above and below, the look sets the counters and the dock near the edge: a piece there need only be on the screen.
 void CheckMargins(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
     const Vec2 screen = Screen::Size();
-    const float margin = MARGIN_PER_WIDTH * screen.x;
+    const float margin = MARGIN_PER_HEIGHT * screen.y;
     const Rect inside = Rect::FromMinMax(Vec2(margin, 0), screen - Vec2(margin, 0));
     for (const Piece& piece : pieces) {
         if (piece.layer && piece.layer->Get<core::BaseWindow>()) continue;
