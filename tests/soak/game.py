@@ -13,6 +13,9 @@ from pathlib import Path
 STEPS = Path(__file__).resolve().parent.parent / "journeys" / "steps"
 MONDAY = datetime(2027, 3, 1, 10)
 CPU_SECONDS = 3600  # A game that needs more is caught in a loop.
+# The salon logs this as an error whenever a crowded area takes the last of its tries, as it is meant to; random play
+# comes upon it now and then.
+MEANT_ERRORS = "allow-errors 'Exceeded maximum attempts to find position'\n"
 
 # Many games run side by side, so each draws on its own thread.
 ENVIRONMENT = {"LP_NUM_THREADS": "0", "UBSAN_OPTIONS": "print_stacktrace=1", "ASAN_OPTIONS": "quarantine_size_mb=64",
@@ -62,7 +65,7 @@ class Game:
 
     def launch(self, script, limits=()):
         """Starts a script and gives its process. The script and the command stay in the folder."""
-        (self.folder / "script.play").write_text(script)
+        (self.folder / "script.play").write_text(MEANT_ERRORS + script)
         command = ["prlimit", f"--cpu={CPU_SECONDS}", *limits, self.drive, "--home", self.home, "--size", self.size,
                    "--seed", str(self.chance.randrange(1 << 30)), "--now", str(self.now), self.folder / "script.play"]
         (self.folder / "command").write_text(subprocess.list2cmdline(command) + "\n")
