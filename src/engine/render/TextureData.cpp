@@ -21,6 +21,18 @@ struct Decoded {
 std::deque<Decoded> recentlyDecoded;
 std::size_t decodedPixelCount = 0;
 
+// Pictures just out of sight are prepared as they pass, and most never come into view. A look-ahead holds far less.
+constexpr std::size_t EXPECTED_TEXEL_BUDGET = 2'000'000;
+
+struct Awaited {
+    std::weak_ptr<TextureData> texture;
+    std::uint64_t expectation;
+};
+std::deque<Awaited> awaitedInOrder;
+std::size_t awaitedCount = 0;
+std::size_t awaitedTexelCount = 0;
+std::uint64_t lastExpectation = 0;
+
 TextureFrame WholeFrame(int width, int height) {
     const Vec2 size(width, height);
     return {.width = width, .height = height, .canvas = size, .drawn = Rect::FromMinMax({0, 0}, size)};
@@ -71,6 +83,10 @@ TextureData::TextureData(Picture picture)
 TextureData::TextureData(FileReader readFile, std::string origin)
     : readFile(std::move(readFile)), origin(std::move(origin)) {}
 
+TextureData::~TextureData() {
+    StopAwaitingView();
+}
+
 void TextureData::ReadHeader() {
     frame = FrameOf(PictureHeader::Read(readFile(), origin), origin);
 }
@@ -92,6 +108,9 @@ bool TextureData::Prepare(int level, Need need) {
                                 Texels::Of(*picture, level, frame.Trimmed(), picture->Area())};
             });
     });
+    if (preparing && need == Need::Expected) {
+        AwaitView(level);
+    }
     return static_cast<bool>(preparing);
 }
 
@@ -105,6 +124,7 @@ std::optional<Texels> TextureData::TexelsAt(int level) {
 
 TextureData::Prepared TextureData::FinishPreparing() {
     Prepared finished;
+    StopAwaitingView();
     if (preparing) {
         LogDamage([&] {
             Prepared prepared = preparing.Take();
@@ -122,6 +142,43 @@ void TextureData::Remember(std::shared_ptr<Picture> decoded) {
     pixels = std::move(decoded);
     recentlyDecoded.push_back({weak_from_this(), pixels->Pixels().size()});
     decodedPixelCount += pixels->Pixels().size();
+}
+
+void TextureData::AwaitView(int level) {
+    const auto side = [level](int length) { return Texels::Reduced(length, level) + 2 * Texels::BORDER; };
+    expectedTexels = static_cast<std::size_t>(side(Frame().width)) * side(Frame().height);
+    expectation = ++lastExpectation;
+    ++awaitedCount;
+    awaitedTexelCount += expectedTexels;
+    awaitedInOrder.push_back({weak_from_this(), expectation});
+    ForgetOldestExpected();
+}
+
+void TextureData::StopAwaitingView() {
+    if (expectation != 0) {
+        --awaitedCount;
+        awaitedTexelCount -= std::exchange(expectedTexels, 0);
+        expectation = 0;
+    }
+}
+
+// The one prepared last stays, however large.
+void TextureData::ForgetOldestExpected() {
+    const auto isAwaited = [](const Awaited& awaited, const std::shared_ptr<TextureData>& texture) {
+        return texture && texture->expectation == awaited.expectation;
+    };
+    while (awaitedTexelCount > EXPECTED_TEXEL_BUDGET && awaitedInOrder.size() > 1) {
+        const Awaited oldest = awaitedInOrder.front();
+        awaitedInOrder.pop_front();
+        if (const auto texture = oldest.texture.lock(); isAwaited(oldest, texture)) {
+            texture->StopAwaitingView();
+            texture->preparing = {};
+        }
+    }
+    if (awaitedInOrder.size() > 2 * awaitedCount) {
+        std::erase_if(awaitedInOrder,
+                      [&](const Awaited& awaited) { return !isAwaited(awaited, awaited.texture.lock()); });
+    }
 }
 
 void TextureData::LogDamage(const std::function<void()>& reading) {
@@ -177,6 +234,7 @@ void TextureData::Destroy() {
     readFile = nullptr;
     frame.emplace();
     pixels.reset();
+    StopAwaitingView();
     preparing = {};
     slots = {};
 }

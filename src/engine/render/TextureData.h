@@ -27,7 +27,8 @@ struct TextureFrame {
 // What the handles of one Texture and its sprites share. For the renderer's own use.
 //
 // A texture that comes from a file keeps its decoded pixels only while they are among the most recently decoded, and
-// decodes them again when they are wanted. Once the game has asked for the pixels themselves, they stay.
+// decodes them again when they are wanted. Once the game has asked for the pixels themselves, they stay. Likewise,
+// what is prepared only because it is expected waits among the most recently prepared, or is prepared again.
 class TextureData : public std::enable_shared_from_this<TextureData> {
 public:
     static constexpr int LEVELS = 6;  // Each half as large as the one before.
@@ -37,6 +38,9 @@ public:
 
     explicit TextureData(Picture picture);
     TextureData(FileReader readFile, std::string origin);
+    ~TextureData();
+    TextureData(const TextureData&) = delete;
+    TextureData& operator=(const TextureData&) = delete;
 
     // Both throw a DataError for a damaged file.
     void ReadHeader();
@@ -73,6 +77,9 @@ private:
     // A file that has failed once is not tried again.
     void LogDamage(const std::function<void()>& reading);
     static void ForgetOldestPixels();
+    void AwaitView(int level);
+    void StopAwaitingView();
+    static void ForgetOldestExpected();
 
     FileReader readFile;
     std::string origin;
@@ -80,6 +87,8 @@ private:
     std::shared_ptr<Picture> pixels;
     Job<Prepared> preparing;
     bool destroyed = false;
+    std::size_t expectedTexels = 0;  // Of a preparation that only awaits being seen.
+    std::uint64_t expectation = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/data/Record.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/SpriteAtlas.h"
+#include "engine/render/TextureData.h"
 #include "support/Present.h"
 #include "support/SceneTest.h"
 #include "support/ZipOf.h"
@@ -71,6 +72,22 @@ protected:
                                                               {"wrong.spriteatlas", R"(["cap"])"}}),
                                                        "wardrobe");
 };
+
+// A cabinet of many dolls prepares each preview that passes near the screen, and most never come into view.
+TEST(Picture, PicturesPreparedAheadLetGoOfTheOldestBeyondABudgetAndComeBackWhenWanted) {
+    const Picture picture = Quarters(500);
+    const std::string png = picture.EncodePng();
+    std::vector<std::shared_ptr<TextureData>> expected;
+    for (int i = 0; i < 12; ++i) {
+        expected.push_back(std::make_shared<TextureData>([png] { return png; }, "preview.png"));
+        ASSERT_TRUE(expected.back()->Prepare(0, TextureData::Need::Expected));
+    }
+    EXPECT_FALSE(expected.back()->Prepare(0, TextureData::Need::Expected)) << "the latest one still waits";
+    EXPECT_TRUE(expected.front()->Prepare(0, TextureData::Need::Expected)) << "the first one was let go";
+    const std::optional<Texels> texels = expected[1]->TexelsAt(0);
+    ASSERT_TRUE(texels);
+    EXPECT_EQ(texels->values, Texels::Of(picture, 0, {}, picture.Area()).values);
+}
 
 TEST_F(SpriteTest, IsMeasuredByItsCanvasAndHitByItsOutlineAfterItsBundleHasGone) {
     const Sprite hat = Sprite::Load(*bundle, "hats/hat");
