@@ -40,7 +40,7 @@ engine::Template BrokenSlot() {
 
 class SalonTest : public GameTest {
 protected:
-    void Step(const std::string& name) { Play("include " + STEPS + name + ".play"); }
+    void Step(const std::string& name) { Play(Steps(name)); }
 
     void OpenEditor() {
         Step("no-diary-prizes");
@@ -64,8 +64,6 @@ protected:
 
     static SkinCareSettings& Settings() { return *engine::Scene::Find<SkinCareSettings>(); }
     static int PaintedPixels() { return static_cast<int>(std::ranges::count(Ask(&IMask::PixelsMaskOnFace), true)); }
-
-    const std::string STEPS = (std::filesystem::path(__FILE__).parent_path() / "../journeys/steps/").string();
 };
 
 struct Phone {
@@ -131,7 +129,7 @@ TEST_F(SalonTest, NothingOfTheEditorShowsDuringARunAndAllOfItComesBack) {
 
 // The shipped doll with two acne areas, each no bigger than a point, so that a second spot in an area has no room.
 engine::Template DollWithTwoTinyAcneAreas() {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "../../content/layouts/salon/doll.json";
+    const auto path = std::filesystem::path(PIMBO_SOURCE_FOLDER) / "content/layouts/salon/doll.json";
     engine::Json doll = engine::Json::Parse(*engine::Files::Read(path.string()), "doll");
     engine::Json& children = *doll.Find("children");
     for (std::size_t index = 0; index < children.Size(); ++index) {
