@@ -62,8 +62,13 @@ void RemotePicture::Present(engine::Sprite sprite) {
     loadingImage->SetActive(!IsLoaded());
 }
 
+// A picture kept nowhere but in memory is let go once no view shows it; otherwise every entry the player ever sent,
+// and every contestant a list ever showed, would stay for the rest of the run.
 void RemotePicture::Release() {
-    if (!url.empty()) core::MonoTextureLoader::UnholdTexture(url);
+    if (!url.empty()) {
+        core::MonoTextureLoader::UnholdTexture(url);
+        if (strategy == core::CachingStrategy::None) core::MonoTextureLoader::LetGo(url);
+    }
     url.clear();
     failed = false;
 }

@@ -13,7 +13,8 @@ class Image;
 namespace contests {
 
 // A picture from the web, with a loading sign until it is there. It holds the picture for as long as it shows it, so
-// that no other view can free it. One that fails leaves the sign up.
+// that no other view can free it, and one without a local copy is let go when no view shows it any more. One that
+// fails leaves the sign up.
 //
 // Its layout has a "portraitImage" and a "loadingImage".
 class RemotePicture final : public engine::Component {

@@ -1,5 +1,7 @@
 #include "core/web/MonoTextureLoader.h"
 
+#include <utility>
+
 #include "core/logging/DebugLog.h"
 #include "core/logging/PerformanceLogger.h"
 #include "core/web/WebAssetLoader.h"
@@ -46,10 +48,14 @@ void MonoTextureLoader::Download(const std::string& url, CachingStrategy strateg
 void MonoTextureLoader::OnDownloaded(const std::string& url, const engine::Texture& texture) {
     loadedTextures[url] = texture;
     textureLoadQueue.extract(url).mapped().OnLoadComplete(texture);
+    if (toLetGoOnArrival.erase(url) > 0 && !heldTextures.contains(url)) {
+        loadedTextures.erase(url);
+    }
 }
 
 void MonoTextureLoader::OnFailed(const std::string& url, const std::string& error) {
     DebugLog::LogWarningFormat("WWW download error {} @ {}", error, url);
+    toLetGoOnArrival.erase(url);
     textureLoadQueue.extract(url).mapped().OnLoadError();
 }
 
@@ -88,6 +94,32 @@ bool MonoTextureLoader::UnloadTexture(const std::string& url) {
     }
     loader->loadedTextures.extract(url).mapped().Destroy();
     return true;
+}
+
+void MonoTextureLoader::LetGo(const std::string& url) {
+    const auto loader = Instance();
+    if (!loader) {
+        return;
+    }
+    if (loader->toLetGo.empty()) {
+        loader->StartRoutine(loader->LetGoAtTheEndOfTheFrame());
+    }
+    loader->toLetGo.insert(url);
+}
+
+// A view that is made again in the same frame, as a list's rows are, holds its picture by then and keeps it.
+engine::Routine MonoTextureLoader::LetGoAtTheEndOfTheFrame() {
+    co_await engine::NextFrame();
+    for (const std::string& url : std::exchange(toLetGo, {})) {
+        if (heldTextures.contains(url)) {
+            continue;
+        }
+        if (textureLoadQueue.contains(url)) {
+            toLetGoOnArrival.insert(url);
+        } else {
+            loadedTextures.erase(url);
+        }
+    }
 }
 
 void MonoTextureLoader::UnloadAllTexture() {

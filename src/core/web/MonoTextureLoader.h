@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "core/utility/AbstractMonoSingleton.h"
 #include "core/web/Texture2DExtensions.h"
 #include "core/web/WebTypes.h"
 #include "engine/async/Event.h"
+#include "engine/async/Routine.h"
 
 namespace core {
 
@@ -38,6 +40,9 @@ public:
 
     // Frees the picture, so whatever still shows it goes blank. False for one that is unknown or held.
     static bool UnloadTexture(const std::string& url);
+    // Forgets the picture at the end of the frame, or when it comes, unless a view holds it by then. Whatever shows
+    // it goes on showing it, and the next Load downloads it again.
+    static void LetGo(const std::string& url);
     static void UnloadAllTexture();
 
     // Logs what the server says of the picture's age.
@@ -47,10 +52,13 @@ private:
     void Download(const std::string& url, CachingStrategy strategy);
     void OnDownloaded(const std::string& url, const engine::Texture& texture);
     void OnFailed(const std::string& url, const std::string& error);
+    engine::Routine LetGoAtTheEndOfTheFrame();
 
     std::map<std::string, engine::Texture> loadedTextures;
     std::map<std::string, TextureLoaderTask> textureLoadQueue;
     std::map<std::string, int> heldTextures;
+    std::set<std::string> toLetGo;
+    std::set<std::string> toLetGoOnArrival;
 };
 
 }  // namespace core

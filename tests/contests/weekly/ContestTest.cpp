@@ -14,6 +14,7 @@
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Preferences.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/game/CabinetGameTest.h"
@@ -46,6 +47,16 @@ protected:
     std::string Entry(const std::string& id, int score) {
         return fmt::format("{},{}/pimbo-dolls/contest/samples/Mia.png,{},^", id, Server().BaseUrl(), score);
     }
+
+    // Three winners who all show the same picture, one that the test serves, so that no pair of the voting has it.
+    std::string WinnersWith(const std::string& picture) {
+        std::string list;
+        for (int place = 1; place <= 3; ++place) {
+            list += fmt::format("{},{},{},^", place, PictureUrl(picture), 4 - place);
+        }
+        return "winners=" + list;
+    }
+    std::string PictureUrl(const std::string& picture) { return Server().BaseUrl() + "/w/" + picture + ".png"; }
 
     // A row as its place and score, a header as "#" and a gap as "...".
     static std::string Leaderboard() {
@@ -145,6 +156,34 @@ TEST_F(ContestTest, APictureThatFailedTakesNoVoteAndIsAskedForAgain) {
     const engine::Sprite shown = Find("contestOptionItem2/portraitImage")->Get<engine::Image>()->GetSprite();
     EXPECT_FALSE(core::MonoTextureLoader::UnloadTexture(shown.Name()));
     EXPECT_TRUE(shown.GetTexture());
+}
+
+TEST_F(ContestTest, APictureThatNoViewShowsAnyMoreIsLetGoAndOneStillShownIsNotFetchedAgain) {
+    Server().Override().Answer("/w/*", engine::Picture(4, 2).EncodePng());
+    const auto kept = [this](const std::string& picture) {
+        return core::MonoTextureLoader::isTextureLoadedorLoading(PictureUrl(picture));
+    };
+    ReachCabinet();
+    OpenContest();
+    Play("tap leadersTab");
+    GetStatus(WinnersWith("a"));
+    Play("wait 1");
+    ASSERT_TRUE(kept("a"));
+    GetStatus(WinnersWith("a"));  // The rows are made again, in one frame.
+    Play("wait 1");
+    EXPECT_TRUE(kept("a"));
+    EXPECT_EQ(Server().RequestCount("/w/a.png"), 1);
+
+    Server().Override().Stall("/w/b.png");
+    GetStatus(WinnersWith("b"));
+    GetStatus(WinnersWith("c"));
+    Server().Override().Restore("/w/b.png");
+    Play("wait 1");
+    EXPECT_EQ(Server().RequestCount("/w/b.png"), 1);
+    EXPECT_FALSE(kept("a"));
+    EXPECT_FALSE(kept("b"));
+    EXPECT_TRUE(kept("c"));
+    Play("expect leadersScreen/portraitImage");
 }
 
 TEST_F(ContestTest, ADollSentBeforeTheWeekIsKnownCountsForThatWeek) {
