@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <future>
 #include <list>
 #include <stdexcept>
+#include <utility>
 
 namespace server {
 namespace {
@@ -13,6 +15,10 @@ namespace {
 constexpr std::size_t LARGEST_REQUEST_BYTES = 16 << 20;
 // The library cannot close a connection unanswered, but a client takes this status line for a broken one.
 constexpr int NO_STATUS = 0;
+// Beyond a few, ranges are answered whole: the library would send a part for each, however they overlap.
+constexpr std::size_t MOST_RANGES = 8;
+constexpr int PARTIAL_CONTENT = 206;
+constexpr int RANGE_NOT_SATISFIABLE = 416;
 
 // With a fixed pool, a few stalled requests would hold up all the others.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -45,7 +51,54 @@ Request Read(const httplib::Request& in) {
     return request;
 }
 
-void Write(Response response, httplib::Response& out) {
+// The bytes, first and last, that a range of a Range header asks of a body of that size, or nothing when it lies
+// beyond the end. The library gives -1 for a number left out, and "-" alone for all.
+std::optional<httplib::Range> Resolve(httplib::Range asked, std::size_t size) {
+    const auto length = static_cast<ssize_t>(size);
+    auto [first, last] = asked;
+    if (first < 0 && last < 0) {
+        first = 0;
+        last = length - 1;
+    } else if (first < 0) {
+        first = last == 0 ? length : std::max<ssize_t>(0, length - last);
+        last = length - 1;
+    } else if (last < 0 || last >= length) {
+        last = length - 1;
+    }
+    return first < length ? std::optional(httplib::Range{first, last}) : std::nullopt;
+}
+
+bool Overlap(httplib::Ranges ranges) {
+    std::ranges::sort(ranges);
+    return std::ranges::adjacent_find(ranges, [](const httplib::Range& earlier, const httplib::Range& later) {
+               return later.first <= earlier.second;
+           }) != ranges.end();
+}
+
+// Only a whole answer to a GET is sent in part. Ranges that all lie beyond its end get 416; overlapping ones, or
+// more than a few, get the whole file.
+void ApplyRanges(const httplib::Request& in, Response& response, httplib::Ranges& ranges) {
+    const httplib::Ranges asked = std::exchange(ranges, {});
+    if (asked.empty() || in.method != "GET" || response.status != 200 || asked.size() > MOST_RANGES) return;
+
+    httplib::Ranges resolved;
+    for (const httplib::Range& range : asked) {
+        if (const auto bytes = Resolve(range, response.body.size())) resolved.push_back(*bytes);
+    }
+    if (resolved.empty()) {
+        response = {.status = RANGE_NOT_SATISFIABLE,
+                    .headers = {{"Content-Range", fmt::format("bytes */{}", response.body.size())}}};
+    } else if (!Overlap(resolved)) {
+        ranges = std::move(resolved);
+        response.status = PARTIAL_CONTENT;
+    }
+}
+
+void Write(Response response, const httplib::Request& in, httplib::Response& out) {
+    // The library cuts whatever is answered by the ranges it parsed, after the handler and whatever the status, and
+    // builds a copy of the body for each. Only the request it parsed them into can change them, and that request is
+    // not const where the library holds it.
+    ApplyRanges(in, response, const_cast<httplib::Ranges&>(in.ranges));
     out.status = response.status;
     out.headers.insert(response.headers.begin(), response.headers.end());
     out.set_header("Content-Type", response.contentType);
@@ -54,10 +107,10 @@ void Write(Response response, httplib::Response& out) {
 
 void Serve(const Listener::Handler& handler, const httplib::Request& in, httplib::Response& out) {
     try {
-        Write(handler(Read(in)).value_or(Response{.status = NO_STATUS}), out);
+        Write(handler(Read(in)).value_or(Response{.status = NO_STATUS}), in, out);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Local server: {} {:?} failed: {}\n", in.method, in.path, error.what());
-        Write({.status = 500, .body = error.what()}, out);
+        Write({.status = 500, .body = error.what()}, in, out);
     }
 }
 

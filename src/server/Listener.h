@@ -9,7 +9,8 @@
 
 namespace server {
 
-// Speaks HTTP on a loopback port, each connection on a thread of its own.
+// Speaks HTTP on a loopback port, each connection on a thread of its own. A whole answer to a GET goes in part when
+// a Range header asks for a few ranges that do not overlap; more or overlapping ones get it whole.
 class Listener {
 public:
     // Giving nothing breaks the connection. An exception is answered with status 500 and its message.

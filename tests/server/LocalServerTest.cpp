@@ -78,6 +78,48 @@ TEST_F(LocalServerTest, ServesNothingFromOutsideItsFolder) {
     }
 }
 
+TEST_F(LocalServerTest, SendsAFewRangesOfAFileAndAnythingMoreWhole) {
+    std::string digits;
+    for (int i = 0; i < 100; ++i) digits += static_cast<char>('0' + i % 10);
+    std::ofstream(folder / "documents/bundles/digits") << digits;
+    std::string thousandWholes = "bytes=0-";
+    for (int i = 1; i < 1000; ++i) thousandWholes += ",0-";
+
+    struct Case {
+        std::string path;
+        std::string range;
+        int status;
+        std::string contentRange;
+        std::string body;
+    };
+    const Case cases[]{
+        {"/bundles/digits", "bytes=2-4", 206, "bytes 2-4/100", "234"},
+        {"/bundles/digits", "bytes=-3", 206, "bytes 97-99/100", "789"},
+        {"/bundles/digits", "bytes=95-500", 206, "bytes 95-99/100", "56789"},
+        {"/bundles/digits", "bytes=0-1,300-", 206, "bytes 0-1/100", "01"},
+        {"/bundles/digits", "bytes=100-", 416, "bytes */100", ""},
+        {"/bundles/digits", "bytes=-0", 416, "bytes */100", ""},
+        {"/bundles/digits", "bytes=0-9,5-", 200, "", digits},
+        {"/bundles/digits", thousandWholes, 200, "", digits},
+        {"/bundles/digits", "bytes=0-0,2-2,4-4,6-6,8-8,10-10,12-12,14-14,16-16", 200, "", digits},
+        {"/nothing", "bytes=0-2", 404, "", "Not found"},
+    };
+    for (const Case& row : cases) {
+        const auto result = httplib::Client(base).Get(row.path, {{"Range", row.range}});
+        ASSERT_TRUE(result) << row.range;
+        EXPECT_EQ(result->status, row.status) << row.range;
+        EXPECT_EQ(result->get_header_value("Content-Range"), row.contentRange) << row.range;
+        EXPECT_EQ(result->body, row.body) << row.range;
+    }
+
+    const auto parts = httplib::Client(base).Get("/bundles/digits", {{"Range", "bytes=10-11,-1"}});
+    ASSERT_TRUE(parts);
+    EXPECT_EQ(parts->status, 206);
+    EXPECT_THAT(parts->get_header_value("Content-Type"), testing::StartsWith("multipart/byteranges; boundary="));
+    EXPECT_THAT(parts->body, testing::ContainsRegex("Content-Range: bytes 10-11/100\r\n\r\n01\r\n.*"
+                                                    "Content-Range: bytes 99-99/100\r\n\r\n9\r\n"));
+}
+
 TEST_F(LocalServerTest, TheClosestOverrideAnswersUntilItIsRestored) {
     server->Override().Drop("*");
     server->Override().Fail("/bundles/*", 503);
