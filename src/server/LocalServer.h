@@ -41,8 +41,9 @@ public:
     // For instance Override().Stall("/bundles/*").
     Overrides& Override() { return overrides; }
 
-    // How many requests have come for the path, answered or not.
-    int RequestCount(const std::string& path) const { return log.Count(path); }
+    // How many requests have come for the path, answered or not. Nothing when it may have come uncounted, after
+    // more distinct paths than the log counts.
+    std::optional<int> RequestCount(const std::string& path) const { return log.Count(path); }
 
     // Calls `use` with the endpoint of that class, between two requests.
     template <class Service, class Use>

@@ -36,14 +36,22 @@ RequestLog::RequestLog(const std::filesystem::path& file) {
 
 void RequestLog::Add(const Request& request, std::int64_t now) {
     const std::lock_guard lock(mutex);
-    ++counts[request.path];
+    const auto count = counts.find(request.path);
+    if (count != counts.end()) {
+        ++count->second;
+    } else if (counts.size() < MOST_COUNTED_PATHS && request.path.size() <= LONGEST_COUNTED_PATH) {
+        counts.emplace(request.path, 1);
+    } else {
+        missedSome = true;
+    }
     if (lines.is_open()) lines << LineOf(request, now) << '\n' << std::flush;
 }
 
-int RequestLog::Count(const std::string& path) const {
+std::optional<int> RequestLog::Count(const std::string& path) const {
     const std::lock_guard lock(mutex);
     const auto count = counts.find(path);
-    return count == counts.end() ? 0 : count->second;
+    if (count != counts.end()) return count->second;
+    return missedSome ? std::nullopt : std::optional(0);
 }
 
 }  // namespace server

@@ -38,8 +38,9 @@ void Override(Driver& driver, const Line& line) {
 }
 
 void ExpectRequests(Driver& driver, const Line& line) {
-    const int count = ServerOf(driver).RequestCount(line.Word(0));
-    if (count != line.Number(1)) throw Failure(fmt::format("there were {}", count));
+    const auto count = ServerOf(driver).RequestCount(line.Word(0));
+    if (!count) throw Failure("the local server was asked for more paths than it counts");
+    if (*count != line.Number(1)) throw Failure(fmt::format("there were {}", *count));
 }
 
 const Command COMMANDS[]{
