@@ -53,6 +53,10 @@ public:
     FrameReport StepAndMeasure();
     // Ends the press, runs the quit hooks and saves the preferences. A second call does nothing.
     void Quit();
+    // Ends the game at the end of this frame, for a reason worded for the player, as a home that cannot be used ends
+    // it before the first: from then on Run, Step and StepAndMeasure run no frame and throw it as a
+    // std::runtime_error, and Quit runs no hook, so that nothing more is saved. The first reason counts.
+    void Fail(std::string reason);
 
     // Losing focus ends the press and saves the preferences.
     void SetFocused(bool value);
@@ -73,11 +77,13 @@ private:
     void Simulate();
     void PumpEvents(int waitMilliseconds);
     void SleepWhileMinimized();
+    void ThrowIfFailed() const;
 
     std::unique_ptr<Window> window;
     bool focused = true;
     bool quitRequested = false;
     bool hasQuit = false;
+    std::optional<std::string> failure;
 };
 
 }  // namespace engine
