@@ -34,7 +34,8 @@ class Engine {
 public:
     static constexpr std::string_view PREFERENCES_FILE = "preferences.json";  // In the home folder.
 
-    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content.
+    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content, or the
+    // preferences cannot be read.
     explicit Engine(const EngineOptions& options);
     // Destroys the scene without telling it of a quit.
     ~Engine();

@@ -120,7 +120,10 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadEndsTheStartAndIsLeftAsItWas
 
 INSTANTIATE_TEST_SUITE_P(StoredFiles, UnreadableFilesTest,
                          testing::Values(Case{"TheSaveAndItsCopy", {"game/save.json", "game/save.json.bak"}},
-                                         Case{"TheSaveWithAGoodCopy", {"game/save.json"}}),
+                                         Case{"TheSaveWithAGoodCopy", {"game/save.json"}},
+                                         Case{"TheDiary", {"game/diary_save.json"}},
+                                         Case{"ThePreferences", {"preferences.json"}},
+                                         Case{"TheContestLedger", {"server/contest/ledger.json"}}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
