@@ -123,6 +123,7 @@ void Engine::Close() {
 void Engine::Run() {
     Pacer pacer;
     while (!quitRequested) {
+        ThrowIfFailed();
         const int steps = pacer.WaitForSteps();
         PumpEvents(0);
         if (window->IsMinimized()) {
@@ -137,6 +138,7 @@ void Engine::Run() {
         window->Present();
         Scene::EndFrame();
     }
+    ThrowIfFailed();
     Quit();
 }
 
@@ -161,11 +163,14 @@ void Engine::Simulate() {
 }
 
 void Engine::Step() {
+    ThrowIfFailed();
     Simulate();
     Scene::EndFrame();
+    ThrowIfFailed();
 }
 
 FrameReport Engine::StepAndMeasure() {
+    ThrowIfFailed();
     window->PrepareToDraw();
     const double start = Clock::RealSeconds();
     Simulate();
@@ -174,15 +179,24 @@ FrameReport Engine::StepAndMeasure() {
     Renderer::Finish();
     const double drawing = MillisecondsSince(drawStart);
     Scene::EndFrame();
+    ThrowIfFailed();
     const double total = MillisecondsSince(start);
     return {total - drawing + stats.cpuMilliseconds, total, stats.drawCalls};
 }
 
 void Engine::Quit() {
-    if (std::exchange(hasQuit, true)) return;
+    if (failure || std::exchange(hasQuit, true)) return;
     Input::CancelPress();
     Scene::NotifyQuit();
     Preferences::Save();
+}
+
+void Engine::Fail(std::string reason) {
+    if (!failure) failure = std::move(reason);
+}
+
+void Engine::ThrowIfFailed() const {
+    if (failure) throw std::runtime_error(*failure);
 }
 
 void Engine::SetFocused(bool value) {

@@ -34,7 +34,8 @@ class Engine {
 public:
     static constexpr std::string_view PREFERENCES_FILE = "preferences.json";  // In the home folder.
 
-    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content.
+    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content, or the
+    // preferences cannot be read.
     explicit Engine(const EngineOptions& options);
     // Destroys the scene without telling it of a quit.
     ~Engine();
@@ -53,6 +54,10 @@ public:
     FrameReport StepAndMeasure();
     // Ends the press, runs the quit hooks and saves the preferences. A second call does nothing.
     void Quit();
+    // Ends the game at the end of this frame, for a reason worded for the player, as a home that cannot be used ends
+    // it before the first: from then on Run, Step and StepAndMeasure run no frame and throw it as a
+    // std::runtime_error, and Quit runs no hook, so that nothing more is saved. The first reason counts.
+    void Fail(std::string reason);
 
     // Losing focus ends the press and saves the preferences.
     void SetFocused(bool value);
@@ -73,11 +78,13 @@ private:
     void Simulate();
     void PumpEvents(int waitMilliseconds);
     void SleepWhileMinimized();
+    void ThrowIfFailed() const;
 
     std::unique_ptr<Window> window;
     bool focused = true;
     bool quitRequested = false;
     bool hasQuit = false;
+    std::optional<std::string> failure;
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "core/version/GameVersionManager.h"
 #include "dressup/cabinet/CabinetManager.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/Engine.h"
 #include "engine/async/Time.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
@@ -158,7 +159,14 @@ void GManager::Save() {
 
 void GManager::Load() {
     saveFile = std::make_unique<SaveFile>(saveJsonPath);
-    GameLoader(*this).Load(saveFile->Read());
+    std::optional<SaveData> saved;
+    try {
+        saved = saveFile->Read();
+    } catch (const engine::ReadError& error) {
+        engine::Engine::Current().Fail(error.what());
+        return;
+    }
+    GameLoader(*this).Load(std::move(saved));
 }
 
 void GManager::RemoveDollDada(const std::shared_ptr<DollData>& dollData) {

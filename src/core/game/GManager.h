@@ -72,7 +72,8 @@ public:
 
     // Writes saveData. A failure is logged and leaves the old file whole. Does nothing before Load.
     void Save();
-    // Reads the save, or begins a new game, and prepares the cabinet.
+    // Reads the save, or begins a new game, and prepares the cabinet. A save that the system refuses to read ends the
+    // game instead, and leaves the save untouched.
     void Load();
     // Removes a doll of the save, with its preview, and saves.
     void RemoveDollDada(const std::shared_ptr<DollData>& dollData);

@@ -33,11 +33,11 @@ std::optional<SaveData> SaveFile::Read() {
 }
 
 std::optional<SaveData> SaveFile::ReadOrMoveAside(const std::string& file) {
-    const std::optional<std::string> text = Files::Read(file, MAX_SAVE_BYTES);
-    DebugLog::Log("dataString: " + text.value_or(""));
     try {
+        const std::optional<std::string> text = ReadText(file);
+        DebugLog::Log("dataString: " + text.value_or(""));
         if (!text) {
-            throw engine::DataError(file, fmt::format("cannot be read as a file of at most {} bytes", MAX_SAVE_BYTES));
+            throw engine::DataError(file, "leads to no file");
         }
         auto data = engine::FromJson<SaveData>(*text, file);
         DebugLog::Log("saveData LOADED");
@@ -47,9 +47,18 @@ std::optional<SaveData> SaveFile::ReadOrMoveAside(const std::string& file) {
     } catch (const engine::DataError& error) {
         engine::LogWarning("The save is damaged and is set aside: {}", error.what());
         if (!Files::MoveAside(file)) {
-            blockedByDamagedFile = true;
+            blocked = true;
         }
         return std::nullopt;
+    }
+}
+
+std::optional<std::string> SaveFile::ReadText(const std::string& file) {
+    try {
+        return Files::ReadStored(file, MAX_SAVE_BYTES);
+    } catch (const engine::ReadError&) {
+        blocked = true;
+        throw;
     }
 }
 
@@ -58,8 +67,8 @@ void SaveFile::Write(const SaveData& data) const {
 }
 
 void SaveFile::WriteText(const std::string& text) const {
-    if (blockedByDamagedFile) {
-        engine::LogError("Cannot save: a damaged file that could not be moved is in the way of {}", path);
+    if (blocked) {
+        engine::LogError("Cannot save: a file that could not be read or moved aside is in the way of {}", path);
     } else if (Files::Replace(path, text)) {
         // The save itself is safely on disk by now, so the player need not wait for the copy too.
         Files::Replace(copyPath, text, Files::Durability::Disposable);

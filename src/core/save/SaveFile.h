@@ -7,13 +7,15 @@
 
 namespace core {
 
-// The save on disk, with a copy of the last good one beside it as NAME.bak. A file that cannot be read, or is far
-// larger than the game ever writes, is moved aside and never overwritten.
+// The save on disk, with a copy of the last good one beside it as NAME.bak. A file that cannot be parsed, or is far
+// larger than the game ever writes, is moved aside and never overwritten. One that the system refuses to read may well
+// be whole: it is left where it is, and nothing is written while it is in the way.
 class SaveFile {
 public:
     explicit SaveFile(const std::string& path) : path(path), copyPath(path + ".bak") {}
 
-    // The save, or its copy when the save is damaged or missing. Nothing when neither is there, or neither can be read.
+    // The save, or its copy when the save is damaged or missing. Nothing when neither is there, or neither can be
+    // parsed. Throws engine::ReadError when the system refuses to read the one that it needs.
     std::optional<SaveData> Read();
 
     // A failure is logged and leaves both files as they were.
@@ -21,11 +23,12 @@ public:
 
 private:
     std::optional<SaveData> ReadOrMoveAside(const std::string& file);
+    std::optional<std::string> ReadText(const std::string& file);
     void WriteText(const std::string& text) const;
 
     std::string path;
     std::string copyPath;
-    bool blockedByDamagedFile = false;
+    bool blocked = false;
 };
 
 }  // namespace core

@@ -14,4 +14,13 @@ public:
         : std::runtime_error(std::string(sourceName).append(": ").append(problem)) {}
 };
 
+// A file that is there but that the system refuses to read: for its permissions, a failing disk or a limit of the
+// process. That says nothing of its contents, so it is never moved aside or written over. The message begins with
+// its name.
+class ReadError : public std::runtime_error {
+public:
+    ReadError(std::string_view path, std::string_view reason)
+        : std::runtime_error(std::string(path).append(": ").append(reason)) {}
+};
+
 }  // namespace engine

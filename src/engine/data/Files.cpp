@@ -18,9 +18,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a read gave: the bytes, or why there are none.
+struct Reading {
+    enum class Outcome { Read, Missing, NotAFile, TooLarge, Refused };
+
+    Outcome outcome = Outcome::Read;
+    std::string bytes;
+    int error = 0;  // Why the system refused.
+};
+
 class Descriptor {
 public:
-    Descriptor(const std::string& path, int flags) : number(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const std::string& path, int flags)
+        : number(open(path.c_str(), flags | O_CLOEXEC, 0666)), openError(IsOpen() ? 0 : errno) {}
     ~Descriptor() {
         const int earlierError = errno;
         if (IsOpen()) {
@@ -46,11 +56,20 @@ public:
         return IsOpen();
     }
 
-    std::optional<std::string> ReadAll(std::size_t limit) const {
+    Reading ReadAll(std::size_t limit) const {
+        using enum Reading::Outcome;
+        if (!IsOpen()) {
+            return {.outcome = OutcomeOfOpening(), .error = openError};
+        }
         struct stat status{};
-        if (fstat(number, &status) != 0 || !S_ISREG(status.st_mode) ||
-            static_cast<std::uintmax_t>(status.st_size) > limit) {
-            return std::nullopt;
+        if (fstat(number, &status) != 0) {
+            return {.outcome = Refused, .error = errno};
+        }
+        if (!S_ISREG(status.st_mode)) {
+            return {.outcome = NotAFile};
+        }
+        if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+            return {.outcome = TooLarge};
         }
         std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
         for (std::size_t filled = 0; filled < bytes.size();) {
@@ -60,14 +79,30 @@ public:
             } else if (count == 0) {
                 bytes.resize(filled);
             } else if (errno != EINTR) {
-                return std::nullopt;
+                return {.outcome = Refused, .error = errno};
             }
         }
-        return bytes;
+        return {.bytes = std::move(bytes)};
     }
 
 private:
+    // A link may lead nowhere or in a circle; a socket, or a device without its driver, cannot be opened at all.
+    Reading::Outcome OutcomeOfOpening() const {
+        switch (openError) {
+            case ENOENT:
+            case ENOTDIR:
+            case ELOOP:
+                return Reading::Outcome::Missing;
+            case ENXIO:
+            case ENODEV:
+                return Reading::Outcome::NotAFile;
+            default:
+                return Reading::Outcome::Refused;
+        }
+    }
+
     int number;
+    int openError;
 };
 
 std::string homeFolder;
@@ -85,6 +120,11 @@ std::string Environment(const char* name) {
 bool AlreadyHolds(const std::string& path, std::string_view bytes) {
     std::error_code error;
     return fs::file_size(path, error) == bytes.size() && Files::Read(path) == bytes;
+}
+
+// A pipe or a device is never waited on.
+Reading ReadFile(const std::string& path, std::size_t limit) {
+    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
 }
 
 bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability durability) {
@@ -140,7 +180,25 @@ std::string Files::PersistentData() {
 }
 
 std::optional<std::string> Files::Read(const std::string& path, std::size_t limit) {
-    return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
+    Reading reading = ReadFile(path, limit);
+    return reading.outcome == Reading::Outcome::Read ? std::optional(std::move(reading.bytes)) : std::nullopt;
+}
+
+std::optional<std::string> Files::ReadStored(const std::string& path, std::size_t limit) {
+    Reading reading = ReadFile(path, limit);
+    switch (reading.outcome) {
+        case Reading::Outcome::Read:
+            return std::move(reading.bytes);
+        case Reading::Outcome::Missing:
+            return std::nullopt;
+        case Reading::Outcome::NotAFile:
+            throw DataError(path, "is no file");
+        case Reading::Outcome::TooLarge:
+            throw DataError(path, fmt::format("holds more than {} bytes", limit));
+        case Reading::Outcome::Refused:
+            break;
+    }
+    throw ReadError(path, "the game cannot read this file: " + std::generic_category().message(reading.error));
 }
 
 bool Files::Replace(const std::string& path, std::string_view bytes, Durability durability) {

@@ -11,8 +11,9 @@
 
 namespace engine {
 
-// The player's files. Paths and contents are std::string. Only Open and the home folders throw: any other failure is
-// told by the result, and a failed change is logged as an error too. Apart from Open and Close, any thread may call.
+// The player's files. Paths and contents are std::string. Only Open, ReadStored and the home folders throw: any other
+// failure is told by the result, and a failed change is logged as an error too. Apart from Open and Close, any thread
+// may call.
 class Files {
 public:
     // Whether a new file must survive a power cut. Waiting for the disk is not worth it for what can be fetched again.
@@ -33,6 +34,10 @@ public:
     // Nothing if the file is missing, cannot be read, or holds more than `limit` bytes; then none are read. Exists
     // tells those apart. A pipe or a device is never waited on: it counts as unreadable.
     static std::optional<std::string> Read(const std::string& path, std::size_t limit = SIZE_MAX);
+    // For a file that the player's progress lives in. Nothing if it is missing, or a link that leads to no file.
+    // Throws DataError if it is no file or holds more than `limit` bytes, and ReadError if the system refuses to read
+    // it, which is no sign of damage.
+    static std::optional<std::string> ReadStored(const std::string& path, std::size_t limit);
 
     // Writes a file so that it always holds either its old contents or the new ones, and creates its folder.
     // A file that already holds these bytes is left untouched.

@@ -20,9 +20,9 @@ constexpr std::size_t MAX_BYTES = std::size_t{8} << 20U;
 Store store;
 
 Json ReadValues(const std::string& path) {
-    const auto text = Files::Read(path, MAX_BYTES);
+    const auto text = Files::ReadStored(path, MAX_BYTES);
     if (!text) {
-        throw DataError(path, fmt::format("cannot be read as a file of at most {} bytes", MAX_BYTES));
+        return Json::Object();
     }
     Json values = Json::Parse(*text, path);
     if (!values.IsObject()) {
@@ -42,18 +42,18 @@ void Set(std::string_view key, Json value) {
 }  // namespace
 
 void Preferences::Open(const std::string& path) {
-    store = {.path = path};
-    if (!Files::Exists(path)) {
-        return;
-    }
-    try {
-        store.values = ReadValues(path);
-    } catch (const DataError& error) {
-        LogWarning("Starting with empty preferences. {}", error.what());
-        if (!Files::MoveAside(path)) {
-            store.path.clear();
+    store = {};
+    if (Files::Exists(path)) {
+        try {
+            store.values = ReadValues(path);
+        } catch (const DataError& error) {
+            LogWarning("Starting with empty preferences. {}", error.what());
+            if (!Files::MoveAside(path)) {
+                return;
+            }
         }
     }
+    store.path = path;
 }
 
 void Preferences::Close() {

@@ -10,7 +10,8 @@ namespace engine {
 // store works in memory only. Main thread only.
 class Preferences {
 public:
-    // Replaces the store with the file's. A file that cannot be read is moved aside with a warning.
+    // Replaces the store with the file's. A damaged file is moved aside with a warning. One that the system refuses to
+    // read throws ReadError, and leaves the store in memory only.
     static void Open(const std::string& path);
     // Saves, and empties the store.
     static void Close();

@@ -12,6 +12,7 @@
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/Engine.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/Lists.h"
@@ -115,13 +116,18 @@ DiaryTasksForDollsSave* DiaryTasksManager::DiarySave() {
     return _diarySave ? &*_diarySave : nullptr;
 }
 
-DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
+std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
     const std::string path = DiarySaveFolder();
     if (!engine::Files::Exists(path)) {
         return GenerateNewSave();
     }
     try {
-        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::Read(path, MAX_DIARY_BYTES).value_or(""), path);
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, MAX_DIARY_BYTES).value_or(""),
+                                                        path);
+    } catch (const engine::ReadError& error) {
+        // The diary may well be whole, and a new one would be written over it.
+        engine::Engine::Current().Fail(error.what());
+        return std::nullopt;
     } catch (const std::exception& error) {
         engine::LogWarning("The diary file cannot be read and is moved aside: {}", error.what());
         engine::Files::MoveAside(path);

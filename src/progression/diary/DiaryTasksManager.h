@@ -57,9 +57,10 @@ public:
 private:
     void OnBind() override;
 
-    // Read on first use; null until Init has finished.
+    // Read on first use; null until Init has finished, and while the system refuses to read the file.
     DiaryTasksForDollsSave* DiarySave();
-    static DiaryTasksForDollsSave ReadDiaryFile();
+    // A file that the system refuses to read ends the game, and gives nothing.
+    static std::optional<DiaryTasksForDollsSave> ReadDiaryFile();
     static DiaryTasksForDollsSave GenerateNewSave() { return {}; }
 
     // Counts a step of that task, if there is one.

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -32,13 +34,29 @@ void Replace(const fs::path& file, std::string_view bytes) {
     fs::rename(draft, file);
 }
 
+// A ledger that the system refuses to read may well be whole, so that is no reason to start afresh.
+std::string ReadLedger(const fs::path& file) {
+    const auto refusal = [&] {
+        return std::runtime_error(fmt::format("{}: cannot be read: {}", file.string(), std::strerror(errno)));
+    };
+    errno = 0;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw refusal();
+    try {
+        return {std::istreambuf_iterator<char>(stream), {}};
+    } catch (const std::ios_base::failure&) {
+        throw refusal();
+    }
+}
+
 }  // namespace
 
 ContestLedger::ContestLedger(fs::path folder) : folder(std::move(folder)) {
     const fs::path file = this->folder / LEDGER_FILE;
     if (!fs::exists(file)) return;
+    const std::string text = ReadLedger(file);
     try {
-        const auto stored = nlohmann::json::parse(std::ifstream(file));
+        const auto stored = nlohmann::json::parse(text);
         stored.at("weeks").get_to(weeks);
         stored.at("balances").get_to(balances);
     } catch (const nlohmann::json::exception& error) {

@@ -33,7 +33,7 @@ public:
         int diamonds = 0;
     };
 
-    // A ledger that cannot be read is moved aside.
+    // A damaged ledger is moved aside. One that the system refuses to read throws std::runtime_error, naming it.
     explicit ContestLedger(std::filesystem::path folder);
 
     std::filesystem::path PictureFolder() const { return folder / "pictures"; }
