@@ -25,6 +25,8 @@
 #include "progression/tags/ItemTagsLoader.h"
 #include "progression/tags/ItemTagsManager.h"
 
+#include <utility>
+
 namespace core {
 namespace {
 
@@ -108,6 +110,9 @@ void GManager::UpdateLoadingStatus(int percent, const std::string& description) 
 }
 
 void GManager::SetTagsToItems(const ItemsTagsConfig& config) {
+    if (std::exchange(tagsSetToItems, true)) {
+        return;
+    }
     ContentUpdater::AddTags(config, dollEditorManager->featureItems);
 }
 
