@@ -12,6 +12,7 @@
 #include "engine/assets/Bundle.h"
 #include "engine/data/Log.h"
 #include "engine/data/Record.h"
+#include "engine/data/Strings.h"
 
 namespace contests {
 namespace {
@@ -103,6 +104,11 @@ engine::Task<std::optional<DollEffectsRemoteSettings>> DollEffectsLoader::LoadCa
         .OnTextReceived(this,
                         [catalogue, url](const std::string& text) {
                             const std::string name = core::DocumentFrom("the effects catalogue", url);
+                            // An empty answer is an unreadable catalogue, and is logged as one.
+                            if (engine::IsBlank(text)) {
+                                engine::LogError("{}: empty", name);
+                                return;
+                            }
                             *catalogue =
                                 core::ReadDocument<DollEffectsRemoteSettings>(text, name, engine::LogLevel::Error);
                         })

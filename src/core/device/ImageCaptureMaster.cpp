@@ -9,12 +9,49 @@
 #include "engine/data/Substitute.h"
 
 namespace core {
+namespace {
+
+using engine::Files;
+
+// More photos than this of one second mean that something other than the game fills the folder.
+constexpr int MOST_PHOTOS_OF_A_NAME = 1000;
+
+// "NAME.jpg" for the first, then "NAME (2).jpg" and so on.
+std::string Numbered(const std::string& path, int number) {
+    if (number == 1) {
+        return path;
+    }
+    const std::string folder = Files::FolderOf(path);
+    const std::string name = Files::NameOf(path);
+    const std::string stem = Files::StemOf(path);
+    return Files::Join(folder, engine::Substitute("{0} ({1}){2}", stem, number, name.substr(stem.size())));
+}
+
+// Photos are named to the second and the clock can go back, so a photo takes the next free name and never replaces
+// another. Empty when it was not written.
+std::string WriteUnderFreeName(const std::string& path, std::string_view bytes) {
+    for (int number = 1; number <= MOST_PHOTOS_OF_A_NAME; ++number) {
+        std::string candidate = Numbered(path, number);
+        switch (Files::Create(candidate, bytes)) {
+            case Files::Creation::Created:
+                return candidate;
+            case Files::Creation::Failed:
+                return {};
+            case Files::Creation::NameTaken:
+                break;
+        }
+    }
+    engine::LogError("Cannot save a photo: {} photos already have the name {}", MOST_PHOTOS_OF_A_NAME, path);
+    return {};
+}
+
+}  // namespace
 
 std::string ImageCaptureMaster::SaveImageToDeviceGallery(const engine::Picture& picture) {
     try {
-        const std::string path = GetFileName();
-        const bool saved = !path.empty() && engine::Files::Replace(path, picture.EncodeJpeg(JPEG_QUALITY));
-        return saved && NativeDevice::AddMediaToGallery(path) ? path : "";
+        const std::string name = GetFileName();
+        const std::string path = name.empty() ? "" : WriteUnderFreeName(name, picture.EncodeJpeg(JPEG_QUALITY));
+        return !path.empty() && NativeDevice::AddMediaToGallery(path) ? path : "";
     } catch (const std::exception& failure) {
         engine::LogException(failure, "Saving a photo");
         return {};

@@ -12,9 +12,10 @@ public:
     static constexpr int JPEG_QUALITY = 75;
     static constexpr int CAPTURE_SIZE = 2048;
 
-    // The path of the saved file; empty when the photo did not reach the gallery.
+    // The path of the saved file; empty when the photo did not reach the gallery. A name that is taken already gets a
+    // number, as in "NAME (2).jpg".
     static std::string SaveImageToDeviceGallery(const engine::Picture& picture);
-    // The path for a photo taken now; empty when the device has no folder for pictures.
+    // The name of a photo taken now; empty when the device has no folder for pictures.
     static std::string GetFileName();
 
     // Photos are shared from the gallery, not from the game.

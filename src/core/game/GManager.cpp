@@ -26,6 +26,8 @@
 #include "progression/tags/ItemTagsLoader.h"
 #include "progression/tags/ItemTagsManager.h"
 
+#include <utility>
+
 namespace core {
 namespace {
 
@@ -109,6 +111,9 @@ void GManager::UpdateLoadingStatus(int percent, const std::string& description) 
 }
 
 void GManager::SetTagsToItems(const ItemsTagsConfig& config) {
+    if (std::exchange(tagsSetToItems, true)) {
+        return;
+    }
     ContentUpdater::AddTags(config, dollEditorManager->featureItems);
 }
 

@@ -92,6 +92,7 @@ public:
     bool IsStarted() const;
     // An empty description or a percent of -1 leaves that part of the loading screen as it is.
     void UpdateLoadingStatus(int percent, const std::string& description);
+    // Once in a process: the catalogue outlives a retried start-up, which would add every tag again.
     void SetTagsToItems(const ItemsTagsConfig& config);
 
     // For controls and clips.
@@ -149,6 +150,7 @@ private:
     std::unique_ptr<SaveFile> saveFile;
     std::unique_ptr<StartUp> startUp;
     bool _frozen = false;
+    bool tagsSetToItems = false;
     float _lastMoneyDataSend = 0;
 };
 

@@ -209,11 +209,7 @@ void ContentUpdater::AddTags(const ItemsTagsConfig& config, const std::vector<st
             DebugLog::Log("Cannot find item with id " + entry.ID);
             continue;
         }
-        for (const std::string& tag : entry.tags) {
-            if (!engine::Holds(item->tags, tag)) {
-                item->tags.push_back(tag);
-            }
-        }
+        item->tags.insert(item->tags.end(), entry.tags.begin(), entry.tags.end());
     }
 }
 

@@ -30,7 +30,7 @@ public:
     engine::Routine CheckUpdates();
     bool DocumentArrived() const { return _updateJsonLoadSuccess; }
 
-    // An item does not get a tag that it has already, so a retry doubles none.
+    // Each entry appends its tags to the item of its name, also one that the item has already.
     static void AddTags(const ItemsTagsConfig& config, const std::vector<std::shared_ptr<FeatureItem>>& items);
 
 private:

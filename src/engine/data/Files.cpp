@@ -221,6 +221,27 @@ bool Files::Replace(const std::string& path, std::string_view bytes, Durability 
     return true;
 }
 
+Files::Creation Files::Create(const std::string& path, std::string_view bytes) {
+    const std::string folder = Contains(path, "/") ? FolderOf(path) : ".";
+    if (!CreateFolder(folder)) {
+        return Creation::Failed;
+    }
+    // O_EXCL refuses any name that is taken, a dangling link's too, and follows no link.
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen() && errno == EEXIST) {
+        return Creation::NameTaken;
+    }
+    if (!file.IsOpen() || !file.Write(bytes) || !file.Sync()) {
+        LogError("Cannot write {}: {}", path, LastError());
+        if (file.IsOpen()) {
+            unlink(path.c_str());
+        }
+        return Creation::Failed;
+    }
+    Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+    return Creation::Created;
+}
+
 bool Files::Append(const std::string& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
     if (!file.IsOpen() || !file.Write(bytes)) {

@@ -44,6 +44,11 @@ public:
     static bool Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
     static bool Append(const std::string& path, std::string_view bytes);
 
+    // Writes a file under a name that nothing has yet, never over anything, and creates its folder. Unlike Replace,
+    // a power cut while it writes can leave the file short. A name that is taken is not logged.
+    enum class Creation { Created, NameTaken, Failed };
+    static Creation Create(const std::string& path, std::string_view bytes);
+
     // Keeps a damaged file from being overwritten by renaming it to NAME.damaged (.damaged-2, and so on).
     // Returns the new path.
     static std::optional<std::string> MoveAside(const std::string& path);

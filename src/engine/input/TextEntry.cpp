@@ -1,5 +1,7 @@
 #include "engine/input/TextEntry.h"
 
+#include "engine/data/Strings.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -12,8 +14,21 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
-bool IsControl(char byte) {
-    return static_cast<unsigned char>(byte) < ' ' || byte == '\x7F';
+// Decoding gives U+FFFD for each byte that is no part of a character, so only its own three bytes are that one.
+constexpr char32_t REPLACEMENT = 0xFFFD;
+constexpr std::string_view REPLACEMENT_BYTES = "\xEF\xBF\xBD";
+
+bool IsControl(char32_t character) {
+    return character < U' ' || character == U'\x7F';
+}
+
+// Takes one character's bytes from the front; none when they are not valid UTF-8 or are a control character.
+std::string_view TakeLetter(std::string_view& typed) {
+    const std::string_view before = typed;
+    const char32_t character = TakeUtf8(typed);
+    const std::string_view bytes = before.substr(0, before.size() - typed.size());
+    const bool broken = character == REPLACEMENT && bytes != REPLACEMENT_BYTES;
+    return broken || IsControl(character) ? std::string_view() : bytes;
 }
 
 }  // namespace
@@ -38,10 +53,11 @@ void TextEntry::Type(std::string_view typed) {
     if (state != State::Open) return;
     if (std::exchange(selected, false)) text.clear();
     auto length = std::ranges::count_if(text, StartsCharacter);
-    for (const char byte : typed) {
-        if (IsControl(byte)) continue;
-        if (StartsCharacter(byte) && ++length > limit && limit > 0) break;
-        text += byte;
+    while (!typed.empty()) {
+        const std::string_view letter = TakeLetter(typed);
+        if (letter.empty()) continue;
+        if (++length > limit && limit > 0) break;
+        text += letter;
     }
 }
 

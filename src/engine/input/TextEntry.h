@@ -24,7 +24,8 @@ public:
     const std::string& Placeholder() const { return placeholder; }
     bool IsSelected() const { return selected; }
 
-    // These do nothing once the entry is over. Control characters and what passes the limit are dropped.
+    // These do nothing once the entry is over. Control characters, bytes that are no part of a valid UTF-8 character
+    // and what passes the limit are dropped.
     void Type(std::string_view typed);
     void Backspace();
     void Finish();

@@ -66,11 +66,12 @@ TEST_P(DollEffectsCatalogueTest, WithoutItTheGameStartsWithTheBuiltInEffects) {
     EXPECT_THAT(ItemIds(), ElementsAre("hearts", "butterflies", "bubbles"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, DollEffectsCatalogueTest,
-                         testing::Values(CatalogueFault{"server fail /config/effects.json", ""},
-                                         CatalogueFault{"server stall /config/effects.json", ""},
-                                         CatalogueFault{"server answer /config/effects.json nonsense",
-                                                        "the effects catalogue"}));
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DollEffectsCatalogueTest,
+    testing::Values(CatalogueFault{"server fail /config/effects.json", ""},
+                    CatalogueFault{"server stall /config/effects.json", ""},
+                    CatalogueFault{"server answer /config/effects.json nonsense", "the effects catalogue"},
+                    CatalogueFault{"server answer /config/effects.json ''", "the effects catalogue"}));
 
 TEST_F(DollEffectsTest, TheWandStepsThroughEveryEffectAndThenNone) {
     ReachEffectButton();

@@ -64,6 +64,14 @@ TEST_F(StartUpTest, ARetryCompletesStartUpAndDoublesNothing) {
     EXPECT_TRUE(Game().FirstRun);
 }
 
+TEST_F(StartUpTest, EveryEntryForAnItemAddsItsTagsInOrder) {
+    Server().Override().Answer("/config/item-tags.json", R"({"ItemsList":[{"ID":"05_001","tags":["star","moon"]},
+                                                                        {"ID":"05_001","tags":["star","sun"]}]})");
+    Start();
+    EXPECT_THAT(FindItem(Game().dollEditorManager->featureItems, "05_001")->tags,
+                ElementsAre("star", "moon", "star", "sun"));
+}
+
 TEST_F(StartUpTest, ARetryWhileOtherDownloadsAreUnderWayLosesNoneOfThem) {
     Play(R"(server fail /config/updates.json
             server stall /bundles/*

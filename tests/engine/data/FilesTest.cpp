@@ -44,6 +44,22 @@ TEST_F(FilesTest, ReplaceSkipsUnchangedContentAndKeepsTheOldOnFailure) {
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("save.json")));
 }
 
+TEST_F(FilesTest, CreateWritesOnlyUnderANameThatNothingHas) {
+    const std::string path = folder / "new/photo.jpg";
+    ASSERT_EQ(Files::Create(path, "one"), Files::Creation::Created);
+    EXPECT_EQ(Files::Create(path, "two"), Files::Creation::NameTaken);
+    EXPECT_EQ(Files::Read(path), "one");
+
+    const std::string link = folder / "new/link.jpg";
+    symlink((folder / "elsewhere.jpg").c_str(), link.c_str());
+    EXPECT_EQ(Files::Create(link, "two"), Files::Creation::NameTaken);
+    EXPECT_FALSE(Files::Occupied(folder / "elsewhere.jpg"));
+    EXPECT_THAT(errors, testing::IsEmpty());
+
+    EXPECT_EQ(Files::Create(path + "/photo.jpg", "two"), Files::Creation::Failed);
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(FilesTest, AHomeServesOneGameAtATime) {
     Files::Open(folder.Path() + "/");
     EXPECT_EQ(Files::PersistentData(), folder / "game");
