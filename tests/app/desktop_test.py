@@ -132,6 +132,27 @@ class WithoutDisplay(GameTest):
             with self.subTest(arguments):
                 self.expect_answer(arguments, code, message)
 
+    def test_one_home_keeps_the_state_of_one_server_at_a_time(self):
+        home = self.folder / "shared"
+        server = self.start(BUILD / "pimbo-server", "--home", home, stdout=subprocess.PIPE)
+        address = server.stdout.readline().split()[-1]
+
+        def play(*arguments):
+            return self.run_to_end(BUILD / "pimbo-drive", "--home", home, *arguments, "-", input="wait 1\n")
+
+        for program, refused in [("pimbo-server", self.run_to_end(BUILD / "pimbo-server", "--home", home)),
+                                 ("a game with a server of its own", play())]:
+            with self.subTest(program):
+                self.assertIn(f"{home / 'server'}: another game or pimbo-server is using this folder", refused.stderr)
+                self.assertIn("--home DIR", refused.stderr)
+                self.assertEqual(refused.returncode, 1)
+        with self.subTest("a game that plays with that server"):
+            self.assertEqual(play("--server", address).returncode, 0)
+        server.terminate()
+        server.wait(timeout=PATIENCE_SECONDS)
+        with self.subTest("once the server has stopped"):
+            self.assertEqual(play().returncode, 0)
+
 
 class OnADesktop(GameTest):
     def test_a_player_opens_a_doll_resizes_minimises_and_closes(self):
