@@ -49,7 +49,7 @@ CommandLine CommandLine::ForGame(int count, const char* const* arguments) {
     CLI::App parser("Pimbo Dolls: dress up dolls and keep them in your cabinet.", "pimbo-dolls");
     AddSharedOptions(parser, line.options);
     // Shown only: left empty, the option keeps photos in the Pictures folder rather than in the home.
-    parser.get_option("--home")->default_str(engine::Files::DefaultHome(GAME_FOLDER));
+    if (const auto home = engine::Files::DefaultHome(GAME_FOLDER)) parser.get_option("--home")->default_str(*home);
     line.exitCode = Parse(parser, count, arguments);
     return line;
 }

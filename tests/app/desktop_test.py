@@ -7,6 +7,7 @@ Usage: desktop_test.py BUILD_FOLDER [options of unittest]
 import itertools
 import json
 import os
+import pwd
 import re
 import shlex
 import shutil
@@ -152,6 +153,25 @@ class WithoutDisplay(GameTest):
         server.wait(timeout=PATIENCE_SECONDS)
         with self.subTest("once the server has stopped"):
             self.assertEqual(play().returncode, 0)
+
+    def test_without_a_home_in_the_environment_each_program_asks_the_system_or_for_one(self):
+        # That user may not read the suppressions, and no program here gets as far as the desktop's libraries.
+        del self.environment["HOME"], self.environment["XDG_DATA_HOME"], self.environment["LSAN_OPTIONS"]
+        usual = Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local" / "share" / "pimbo-dolls"
+        known = {entry.pw_uid for entry in pwd.getpwall()}
+        stranger = next(uid for uid in itertools.count(4242) if uid not in known)
+        for program in ["pimbo-dolls", "pimbo-server"]:
+            with self.subTest(program):
+                self.assertIn(f"--home DIR={usual}", self.run_to_end(BUILD / program, "--help").stdout)
+            with self.subTest(program, user="unknown to the system"):
+                if os.geteuid() != 0:
+                    self.skipTest("only root may start a program as a user that the system does not know")
+                # Opened here, since that user may not be let into the build folder.
+                executable = os.open(BUILD / program, os.O_RDONLY)
+                self.addCleanup(os.close, executable)
+                result = self.run_to_end(f"/proc/self/fd/{executable}", pass_fds=[executable], user=stranger)
+                self.assertIn("pass --home DIR", result.stderr)
+                self.assertEqual(result.returncode, 1)
 
 
 class OnADesktop(GameTest):
