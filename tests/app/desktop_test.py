@@ -127,6 +127,10 @@ class WithoutDisplay(GameTest):
             (["--help"], 0, f"--home DIR={self.home}"),
             (["--hmoe"], 2, "--hmoe"),
             (["--size", "big"], 2, "WxH"),
+            (["--server", "ftp://127.0.0.1:9"], 2, "not a usable URL"),
+            # Every path is put after the address, so it can hold neither.
+            (["--server", "http://127.0.0.1:9/?a=1"], 2, "not a usable URL"),
+            (["--server", "http://127.0.0.1:9/#top"], 2, "not a usable URL"),
             (["--home", "file/home"], 1, "cannot create its folder"),
             ([], 1, "no display"),
         ]:
