@@ -10,15 +10,25 @@
 #include "platform/desktop/DesktopServices.h"
 #include "server/LocalServer.h"
 
+#include <stdexcept>
+
 namespace app {
 namespace {
 
 using engine::Files;
 
+std::string HomeFor(const Options& options) {
+    if (!options.home.empty()) return options.home;
+    if (auto home = Files::DefaultHome(GAME_FOLDER)) return *home;
+    throw std::runtime_error(
+        "neither HOME nor XDG_DATA_HOME is set, and the system keeps no home folder for you: "
+        "pass --home DIR to say where the game keeps its files");
+}
+
 engine::EngineOptions EngineOptionsFor(const Options& options) {
     return {
         .name = std::string(GAME_FOLDER),
-        .home = options.home.empty() ? Files::DefaultHome(GAME_FOLDER) : options.home,
+        .home = HomeFor(options),
         .window = {.title = "Pimbo Dolls", .icon = "ui/appIcon", .size = options.size, .headless = options.scripted},
         .now = options.now,
         .seed = options.seed,

@@ -24,7 +24,8 @@ void AddSharedOptions(CLI::App& parser, Options& options) {
     AddChecked(parser, "--server", "URL", "Use this server instead of the built-in one", [&options](const auto& text) {
         const auto url = engine::Url::Parse(text);
         options.server = text.substr(0, text.find_last_not_of('/') + 1);
-        return url && url->IsWeb();
+        // Every path is put after the address, so a query or a fragment there would swallow it.
+        return url && url->IsWeb() && text.find_first_of("?#") == std::string::npos;
     });
     AddChecked(parser, "--size", "WxH", "The window's size, such as 540x960", [&options](const auto& text) {
         options.size = engine::WindowSize::Parse(text);
@@ -49,7 +50,7 @@ CommandLine CommandLine::ForGame(int count, const char* const* arguments) {
     CLI::App parser("Pimbo Dolls: dress up dolls and keep them in your cabinet.", "pimbo-dolls");
     AddSharedOptions(parser, line.options);
     // Shown only: left empty, the option keeps photos in the Pictures folder rather than in the home.
-    parser.get_option("--home")->default_str(engine::Files::DefaultHome(GAME_FOLDER));
+    if (const auto home = engine::Files::DefaultHome(GAME_FOLDER)) parser.get_option("--home")->default_str(*home);
     line.exitCode = Parse(parser, count, arguments);
     return line;
 }

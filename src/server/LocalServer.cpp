@@ -21,7 +21,8 @@ std::filesystem::path ShippedDocuments() {
 }
 
 LocalServer::LocalServer(const Options& options)
-    : listener(std::in_place, options.port),
+    : stateLock(options.state.empty() ? std::nullopt : std::optional<FolderLock>(std::in_place, options.state)),
+      listener(std::in_place, options.port),
       site{options.documents, options.state, fmt::format("http://{}:{}", Listener::HOST, listener->Port()),
            options.clock},
       log(options.requestLog),

@@ -9,6 +9,7 @@
 
 #include "server/Dates.h"
 #include "server/Endpoint.h"
+#include "server/FolderLock.h"
 #include "server/Listener.h"
 #include "server/Overrides.h"
 #include "server/RequestLog.h"
@@ -25,13 +26,13 @@ class LocalServer {
 public:
     struct Options {
         std::filesystem::path documents = ShippedDocuments();
-        std::filesystem::path state;
-        int port = 0;  // 0 takes a free one.
+        std::filesystem::path state;  // Created, and locked against other servers while this one runs, unless empty.
+        int port = 0;                 // 0 takes a free one.
         Clock clock = SystemTime;
         std::filesystem::path requestLog;  // None when empty.
     };
 
-    // Throws std::runtime_error when the port is taken or the log cannot be written.
+    // Throws std::runtime_error when the port or the state is taken, or the log cannot be written.
     explicit LocalServer(const Options& options);
     ~LocalServer();
 
@@ -58,6 +59,7 @@ private:
     std::optional<Response> Respond(const Request& request);
     Response AskEndpoints(const Request& request);
 
+    std::optional<FolderLock> stateLock;  // Taken first, so that a refused server never listens.
     std::optional<Listener> listener;
     Site site;
     RequestLog log;

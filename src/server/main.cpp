@@ -1,19 +1,40 @@
 #include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
+#include <stdexcept>
+#include <vector>
 
 #include "server/LocalServer.h"
 
 namespace {
 
+// Enough for any entry of the password database that names a home folder.
+constexpr std::size_t PASSWORD_ENTRY_BYTES = 16384;
+
+// Empty when nothing says where the user's home is.
+std::filesystem::path UserHome() {
+    const char* home = std::getenv("HOME");
+    if (home && *home) return home;
+    std::vector<char> buffer(PASSWORD_ENTRY_BYTES);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir ||
+        *found->pw_dir != '/') {
+        return {};
+    }
+    return found->pw_dir;
+}
+
+// As the game has it: a relative XDG_DATA_HOME counts as none. Empty when there is no user's home.
 std::filesystem::path DefaultHome() {
-    // As the game has it: a relative XDG_DATA_HOME counts as none.
     const char* data = std::getenv("XDG_DATA_HOME");
     if (data && *data == '/') return std::filesystem::path(data) / "pimbo-dolls";
-    const char* user = std::getenv("HOME");
-    return std::filesystem::path(user ? user : ".") / ".local/share/pimbo-dolls";
+    const auto user = UserHome();
+    return user.empty() ? user : user / ".local/share/pimbo-dolls";
 }
 
 void ServeUntilInterrupted(const server::LocalServer::Options& options) {
@@ -47,6 +68,11 @@ int main(int argc, char** argv) try {
         ->type_name("DIR")
         ->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
+    if (home.empty()) {
+        throw std::runtime_error(
+            "neither HOME nor XDG_DATA_HOME is set, and the system keeps no home folder for you: "
+            "pass --home DIR to say where the server keeps its state");
+    }
 
     const auto state = std::filesystem::path(home) / "server";
     std::filesystem::create_directories(state);

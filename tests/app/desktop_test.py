@@ -7,6 +7,7 @@ Usage: desktop_test.py BUILD_FOLDER [options of unittest]
 import itertools
 import json
 import os
+import pwd
 import re
 import shlex
 import shutil
@@ -126,11 +127,55 @@ class WithoutDisplay(GameTest):
             (["--help"], 0, f"--home DIR={self.home}"),
             (["--hmoe"], 2, "--hmoe"),
             (["--size", "big"], 2, "WxH"),
+            (["--server", "ftp://127.0.0.1:9"], 2, "not a usable URL"),
+            # Every path is put after the address, so it can hold neither.
+            (["--server", "http://127.0.0.1:9/?a=1"], 2, "not a usable URL"),
+            (["--server", "http://127.0.0.1:9/#top"], 2, "not a usable URL"),
             (["--home", "file/home"], 1, "cannot create its folder"),
             ([], 1, "no display"),
         ]:
             with self.subTest(arguments):
                 self.expect_answer(arguments, code, message)
+
+    def test_one_home_keeps_the_state_of_one_server_at_a_time(self):
+        home = self.folder / "shared"
+        server = self.start(BUILD / "pimbo-server", "--home", home, stdout=subprocess.PIPE)
+        address = server.stdout.readline().split()[-1]
+
+        def play(*arguments):
+            return self.run_to_end(BUILD / "pimbo-drive", "--home", home, *arguments, "-", input="wait 1\n")
+
+        for program, refused in [("pimbo-server", self.run_to_end(BUILD / "pimbo-server", "--home", home)),
+                                 ("a game with a server of its own", play())]:
+            with self.subTest(program):
+                self.assertIn(f"{home / 'server'}: another game or pimbo-server is using this folder", refused.stderr)
+                self.assertIn("--home DIR", refused.stderr)
+                self.assertEqual(refused.returncode, 1)
+        with self.subTest("a game that plays with that server"):
+            self.assertEqual(play("--server", address).returncode, 0)
+        server.terminate()
+        server.wait(timeout=PATIENCE_SECONDS)
+        with self.subTest("once the server has stopped"):
+            self.assertEqual(play().returncode, 0)
+
+    def test_without_a_home_in_the_environment_each_program_asks_the_system_or_for_one(self):
+        # That user may not read the suppressions, and no program here gets as far as the desktop's libraries.
+        del self.environment["HOME"], self.environment["XDG_DATA_HOME"], self.environment["LSAN_OPTIONS"]
+        usual = Path(pwd.getpwuid(os.getuid()).pw_dir) / ".local" / "share" / "pimbo-dolls"
+        known = {entry.pw_uid for entry in pwd.getpwall()}
+        stranger = next(uid for uid in itertools.count(4242) if uid not in known)
+        for program in ["pimbo-dolls", "pimbo-server"]:
+            with self.subTest(program):
+                self.assertIn(f"--home DIR={usual}", self.run_to_end(BUILD / program, "--help").stdout)
+            with self.subTest(program, user="unknown to the system"):
+                if os.geteuid() != 0:
+                    self.skipTest("only root may start a program as a user that the system does not know")
+                # Opened here, since that user may not be let into the build folder.
+                executable = os.open(BUILD / program, os.O_RDONLY)
+                self.addCleanup(os.close, executable)
+                result = self.run_to_end(f"/proc/self/fd/{executable}", pass_fds=[executable], user=stranger)
+                self.assertIn("pass --home DIR", result.stderr)
+                self.assertEqual(result.returncode, 1)
 
 
 class OnADesktop(GameTest):

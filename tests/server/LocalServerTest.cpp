@@ -174,5 +174,17 @@ TEST_F(LocalServerTest, APortIsRefusedWhileTakenAndFreeOnceStopped) {
     EXPECT_EQ(LocalServer(samePort).BaseUrl(), base);
 }
 
+TEST_F(LocalServerTest, AStateFolderIsRefusedWhileTakenAndFreeOnceStopped) {
+    const LocalServer::Options sameState{.documents = folder / "documents", .state = folder / "state"};
+    auto first = std::make_unique<LocalServer>(sameState);
+    EXPECT_THAT(
+        [&] { LocalServer{sameState}; },
+        testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+            testing::StartsWith((folder / "state").string() + ": another game or pimbo-server is using this folder"),
+            testing::HasSubstr("--home DIR"))));
+    first.reset();
+    EXPECT_NO_THROW(LocalServer{sameState});
+}
+
 }  // namespace
 }  // namespace server

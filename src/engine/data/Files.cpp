@@ -5,6 +5,7 @@
 #include "engine/data/Strings.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,9 @@ private:
     int openError;
 };
 
+// Enough for any entry of the password database that names a home folder.
+constexpr std::size_t PASSWORD_ENTRY_BYTES = 16384;
+
 std::string homeFolder;
 std::optional<Descriptor> homeLock;
 
@@ -134,9 +138,28 @@ bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability
 
 }  // namespace
 
-std::string Files::DefaultHome(std::string_view name) {
+std::optional<std::string> Files::UserHome() {
+    if (std::string home = Environment("HOME"); !home.empty()) {
+        return home;
+    }
+    // A service or a container may start the game with no environment to speak of.
+    std::vector<char> buffer(PASSWORD_ENTRY_BYTES);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr || *found->pw_dir != '/') {
+        return std::nullopt;
+    }
+    return found->pw_dir;
+}
+
+std::optional<std::string> Files::DefaultHome(std::string_view name) {
     const std::string dataHome = Environment("XDG_DATA_HOME");
-    return Join(dataHome.starts_with('/') ? dataHome : Join(Environment("HOME"), ".local/share"), name);
+    if (dataHome.starts_with('/')) {
+        return Join(dataHome, name);
+    }
+    const std::optional<std::string> userHome = UserHome();
+    return userHome ? std::optional(Join(Join(*userHome, ".local/share"), name)) : std::nullopt;
 }
 
 void Files::Open(const std::string& home) {

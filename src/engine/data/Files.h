@@ -19,8 +19,10 @@ public:
     // Whether a new file must survive a power cut. Waiting for the disk is not worth it for what can be fetched again.
     enum class Durability { Synced, Disposable };
 
-    // $XDG_DATA_HOME/NAME, or its usual place under $HOME.
-    static std::string DefaultHome(std::string_view name);
+    // $HOME, or else the home that the system keeps for the user. Nothing when neither says.
+    static std::optional<std::string> UserHome();
+    // $XDG_DATA_HOME/NAME, or its usual place in the user's home. Nothing when there is no user's home.
+    static std::optional<std::string> DefaultHome(std::string_view name);
 
     // Creates the home folder and takes its lock until Close or the end of the process. Throws DataError, worded for
     // the player, if the folder is not writable or another instance of the game holds it.

@@ -19,10 +19,11 @@ constexpr int EMULATED_SDK_LEVEL = 33;
 
 // The desktop names the folder in the user's language, and says so in user-dirs.dirs.
 std::string PicturesFolder() {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0') {
+    const std::optional<std::string> userHome = Files::UserHome();
+    if (!userHome) {
         return "";
     }
+    const std::string& home = *userHome;
     const char* config = std::getenv("XDG_CONFIG_HOME");
     const std::string configFolder = config != nullptr && *config == '/' ? config : Files::Join(home, ".config");
     const std::string folders = Files::Read(Files::Join(configFolder, "user-dirs.dirs")).value_or("");

@@ -88,13 +88,14 @@ private:
 int main(int count, char** arguments) try {
     engine::EngineOptions options;
     options.name = "pimbo-dolls";
-    options.home = engine::Files::DefaultHome(options.name) + "-event-sample";
+    if (const auto home = engine::Files::DefaultHome(options.name)) options.home = *home + "-event-sample";
     options.window.title = "Event sample";
 
     CLI::App line("Runs the game event module in a small host of its own.");
     line.add_option("--home", options.home, "The folder that keeps the progress");
     line.add_flag("--tour", options.window.headless, "Play through the events without a display, and check them");
     CLI11_PARSE(line, count, arguments);
+    if (options.home.empty()) throw std::runtime_error("there is no home folder for the progress: pass --home DIR");
     if (options.window.headless) options.now = engine::DateTime(2027, 3, 1);
 
     engine::SetLogVerbose(true);
