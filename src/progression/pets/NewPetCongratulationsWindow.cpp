@@ -14,6 +14,7 @@ ENGINE_COMPONENT(NewPetCongratulationsWindow);
 void NewPetCongratulationsWindow::OnBind() {
     BaseWindow::OnBind();
     image = Require<engine::Image>("image");
+    title = Require<core::LocalizableText>("title");
     text = Require<core::LocalizableText>("message");
     okText = Require<core::LocalizableText>("okButton/label");
 }
@@ -26,11 +27,13 @@ void NewPetCongratulationsWindow::_init() {
 void NewPetCongratulationsWindow::Show(const engine::Sprite& sprite) {
     if (sprite) {
         image->SetSprite(sprite);
+        title->SetKey("key.new_pet_title");
         text->SetKey("key.new_pet_congratulation");
         okText->SetKey("key.hooray");
         core::Game().audioManager->PlayNewPet();
     } else {
         image->SetSprite(dressup::SmallPictureOf(core::Configuration().freeFirstPetName));
+        title->SetKey("key.get_a_pet_title");
         text->SetKey("key.get_a_pet");
         okText->SetKey("key.ok");
     }

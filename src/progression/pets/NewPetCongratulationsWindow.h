@@ -26,6 +26,7 @@ private:
     void _init() override;
 
     engine::Ref<engine::Image> image;
+    engine::Ref<core::LocalizableText> title;
     engine::Ref<core::LocalizableText> text;
     engine::Ref<core::LocalizableText> okText;
 };

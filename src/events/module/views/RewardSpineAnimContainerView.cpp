@@ -16,6 +16,10 @@ void RewardSpineAnimContainerView::Configure(engine::Settings& settings) {
     settings.Read("skeletonDefaultMaterial", skeletonDefaultMaterial);
 }
 
+void RewardSpineAnimContainerView::OnBind() {
+    stand = GetNode().Children();
+}
+
 void RewardSpineAnimContainerView::Init(const RewardData& reward, Connector& connector) {
     if (reward.ViewMode() != ItemViewMode::SpineBig) {
         engine::LogWarning("RewardSpineAnimContainerView: Wrong mode:'{0}' for item:'{1}'",
@@ -31,10 +35,18 @@ void RewardSpineAnimContainerView::Init(const RewardData& reward, Connector& con
     skeletonGraphic->Play(answer->animationName, true);
     skeletonGraphic->GetNode().SetLocalPosition(answer->animationOffset * answer->animationScale);
     skeletonGraphic->GetNode().SetLocalScale(engine::Vec3(answer->animationScale));
+    ShowStand(true);
 }
 
 void RewardSpineAnimContainerView::Clear() {
     if (skeletonGraphic) skeletonGraphic->GetNode().Destroy();
+    ShowStand(false);
+}
+
+void RewardSpineAnimContainerView::ShowStand(bool shown) const {
+    for (const auto& node : stand) {
+        if (node) node->SetActive(shown);
+    }
 }
 
 }  // namespace events
