@@ -74,6 +74,8 @@ public:
     void Save();
     // Reads the save, or begins a new game, and prepares the cabinet.
     void Load();
+    // Whether Load has come, so that saveData is the player's.
+    bool IsLoaded() const { return saveFile != nullptr; }
     // Removes a doll of the save, with its preview, and saves.
     void RemoveDollDada(const std::shared_ptr<DollData>& dollData);
     void ClearGottenItems() { saveData.gottenItems.clear(); }
