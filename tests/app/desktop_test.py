@@ -44,6 +44,12 @@ def difference(first, second):
     return sum(ImageStat.Stat(ImageChops.difference(first, second)).mean) / 3
 
 
+def zone_of_midday():
+    """A time zone in which it is now about noon, so that no day ends while a test runs."""
+    hours_ahead = 12 - time.gmtime().tm_hour
+    return f"NOON{-hours_ahead:+d}"
+
+
 def is_asleep(process):
     def ticks():
         fields = Path(f"/proc/{process.pid}/stat").read_text().split()
@@ -81,15 +87,20 @@ class GameTest(unittest.TestCase):
         self.assertEqual(result.returncode, code)
 
 
-    def rehearse(self, size, targets=(*TAPS, EDITOR)):
-        """Has pimbo-drive walk through the targets, and gives each screen's picture and the middle of its target."""
-        script = ""
+    def drive(self, home, script, *options):
+        result = self.run_to_end(BUILD / "pimbo-drive", "--home", home, *options, "-", input=script)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result
+
+    def rehearse(self, size, targets=(*TAPS, EDITOR), start=""):
+        """Has pimbo-drive play the start and walk through the targets, and gives each screen's picture and the middle
+        of its target."""
+        script = start
         for number, target in enumerate(targets):
             script += f"until-reachable {target}\nwait 2\nshot {number}.png\n"
             script += f"list {target.split('/')[1]}\ntap {target}\n"
         shape = "{}x{}".format(*size)
-        result = self.run_to_end(BUILD / "pimbo-drive", "--home", shape, "--size", shape, "-", input=script)
-        self.assertEqual(result.returncode, 0, result.stderr)
+        result = self.drive(shape, script, "--size", shape)
         screens = []
         for number, target in enumerate(targets):
             path = target.replace("/", r"/(?:\S+/)?")
@@ -180,8 +191,13 @@ class WithoutDisplay(GameTest):
 
 class OnADesktop(GameTest):
     def test_a_player_opens_a_doll_resizes_minimises_and_closes(self):
-        screens = self.rehearse(FIRST_SIZE)
-        resized_editor = self.rehearse(LATER_SIZE)[-1][1]
+        # The first doll's clothes may meet the day's challenge as her editor opens, and its window would cover the
+        # editor. So each game here counts today's challenge as done before it begins, the real one in a home that
+        # pimbo-drive prepares up to the first question, and today lasts for hours yet.
+        self.environment["TZ"] = zone_of_midday()
+        screens = self.rehearse(FIRST_SIZE, start="skip-challenge\n")
+        resized_editor = self.rehearse(LATER_SIZE, start="skip-challenge\n")[-1][1]
+        self.drive(self.home, "skip-challenge\n")
         for before, after in itertools.pairwise(screens):
             self.assertGreater(difference(before[1], after[1]), LIKENESS, "Two screens cannot be told apart")
         self.open_desktop()
@@ -207,6 +223,7 @@ class OnADesktop(GameTest):
         self.assertEqual(game.returncode, 0, log)
         self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
         self.assertTrue((self.home / "game" / "save.json").exists())
+        self.assertEqual(json.loads((self.home / "preferences.json").read_text())["yes_age"], 1)
 
 
 class Installed(GameTest):

@@ -75,6 +75,8 @@ public:
     // Reads the save, or begins a new game, and prepares the cabinet. A save that the system refuses to read ends the
     // game instead, and leaves the save untouched.
     void Load();
+    // Whether Load has come, so that saveData is the player's.
+    bool IsLoaded() const { return saveFile != nullptr; }
     // Removes a doll of the save, with its preview, and saves.
     void RemoveDollDada(const std::shared_ptr<DollData>& dollData);
     void ClearGottenItems() { saveData.gottenItems.clear(); }

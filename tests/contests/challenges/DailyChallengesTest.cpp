@@ -162,4 +162,35 @@ TEST_F(DailyChallengesTest, ARewardTakenAfterMidnightLeavesTheNewDayOpen) {
     EXPECT_THAT(Reminders(), testing::ElementsAre(DateTime(2027, 3, 2, 10)));
 }
 
+// Today's challenge asks for the skirt that the first doll wears, and opening her editor puts it on again.
+class ChallengeMetAsTheEditorOpensTest : public StartedGameTest, public testing::WithParamInterface<bool> {
+protected:
+    ChallengeMetAsTheEditorOpensTest() {
+        Play(R"(write-file game/save.json '{"isNewVersionSave": true, "first_money_added": 1, )"
+             R"("dolls": [{"id": 0, "features": [{"category": "13", "id": "001"}]}], "currentDailyChallenge": 4, )"
+             R"("currentDailyChallengeOptionString": "13_001", )"
+             R"("lastGeneratedDailyChallengeRewardTime": "2027-03-01 08:00:00"}')");
+    }
+};
+
+TEST_P(ChallengeMetAsTheEditorOpensTest, SkipChallengeHoldsAlsoAsAScriptsFirstLine) {
+    const bool skipped = GetParam();
+    if (skipped) Play("skip-challenge");
+    Start();
+    OpenDoll();
+    Play("wait 3");
+    EXPECT_EQ(IsVisible("DailyChallengeRewardWindow"), !skipped);
+    EXPECT_EQ(Game().saveData.currentDailyChallengeProgress, skipped ? 0 : 1);
+    EXPECT_EQ(Game().dailyChallengesManager->TodayRewardGotten(), skipped);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeMetAsTheEditorOpensTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Skipped" : "NotSkipped"; });
+
+TEST_F(StartedGameTest, SkipChallengeSaysWhereItBelongsWhenStartUpCannotLoadTheSave) {
+    Play("server fail /config/updates.json\nallow-errors");
+    EXPECT_THAT([this] { Play("skip-challenge"); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("belongs where start-up gets that far")));
+}
+
 }  // namespace
