@@ -73,13 +73,17 @@ struct Phone {
 
 class SalonOnEveryPhone : public SalonTest, public testing::WithParamInterface<Phone> {};
 
+// The tools on the table keep the look's margin from the sides, whatever the phone's width.
 TEST_P(SalonOnEveryPhone, CanBeFinished) {
     engine::Screen::Resize(GetParam().width, 960);
     OpenEditor();
     engine::Random::Seed(GetParam().seed);
     Enter();
+    Play("wait 1\nproofread");
     Step("salon-clean");
+    Play("wait 1\nproofread");
     Step("salon-eyes");
+    Play("wait 1\nproofread");
     Step("salon-mask");
     Play("until DollEditorInterface");
     EXPECT_EQ(core::Game().Money(), START_COINS + PRIZE);

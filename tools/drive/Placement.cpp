@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "core/controls/AbstractScrollableArea.h"
+#include "core/controls/ScrollableArea.h"
+#include "core/controls/ScrollableAreaHorizontal.h"
 #include "core/windows/BaseWindow.h"
 #include "drive/Sight.h"
 #include "engine/data/Strings.h"
@@ -91,9 +93,16 @@ Node* LayerOf(Node& node) {
     return layer;
 }
 
+// A row whose bounds leave it no room to move stands as still as the rest of the screen.
+bool CanMove(const Node& area) {
+    if (const auto row = area.Get<core::ScrollableAreaHorizontal>()) return row->MaxScroll() > row->MinScroll();
+    if (const auto list = area.Get<core::ScrollableArea>()) return list->GetMaxScroll() > list->GetMinScroll();
+    return true;
+}
+
 bool Scrolls(const Node& node) {
     for (const Node* at = node.Parent().Get(); at; at = at->Parent().Get()) {
-        if (at->Get<ScrollView>() || at->Get<core::AbstractScrollableArea>()) return true;
+        if (at->Get<ScrollView>() || (at->Get<core::AbstractScrollableArea>() && CanMove(*at))) return true;
     }
     return false;
 }
@@ -115,17 +124,19 @@ std::optional<Kind> KindOf(Node& node, const Rect& rect) {
     return Kind::Icon;
 }
 
-std::vector<Piece> Pieces() {
+// The interface's, or else what a finger handles in the world, such as a tool on the salon's table. The world's other
+// pictures are its scenery.
+std::vector<Piece> Pieces(bool inTheWorld) {
     std::vector<Piece> pieces;
     for (const auto& node : VisibleNodes()) {
-        if (!node->GetInParents<Canvas>()) continue;
+        if (!node->GetInParents<Canvas>() != inTheWorld) continue;
         const Rect rect = ScreenRect(*node).Intersection(ClipRect(*node));
         if (rect.IsEmpty()) continue;
         const auto kind = KindOf(*node, rect);
-        if (!kind) continue;
+        if (!kind || (inTheWorld && kind != Kind::Control)) continue;
         Ref<Node> control = FindPointerHandler(node, PointerRole::Click);
         if (control && Area(ScreenRect(*control)) > LARGEST_PIECE * ScreenArea()) control = {};
-        pieces.push_back({node, *kind, rect, LayerOf(*node), control});
+        pieces.push_back({node, *kind, rect, inTheWorld ? nullptr : LayerOf(*node), control});
     }
     return pieces;
 }
@@ -213,15 +224,18 @@ std::array<float, 4> Overhangs(const Rect& rect, const Rect& area) {
 constexpr std::array<const char*, 4> SIDES{"left", "bottom", "right", "top"};
 
 // Above and below, the look sets the counters and the dock near the edge: a piece there need only be on the screen.
+// A window keeps the margin as a screen does, with what sits on its frame's edge, such as its close button.
 void CheckMargins(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
     const Vec2 screen = Screen::Size();
     const float margin = MARGIN_PER_HEIGHT * screen.y;
     const Rect inside = Rect::FromMinMax(Vec2(margin, 0), screen - Vec2(margin, 0));
     for (const Piece& piece : pieces) {
-        if (piece.layer && piece.layer->Get<core::BaseWindow>()) continue;
-        // A badge on a control's corner goes with its control, and what is scaled to fit keeps its own margin.
-        if (Scrolls(*piece.node) || piece.node->GetInParents<ScaleToFit>()) continue;
-        if (piece.kind == Kind::Icon && piece.control) continue;
+        if (Scrolls(*piece.node)) continue;
+        // A badge on a control's corner goes with its control, and a window or a panel that is scaled to fit may hang
+        // its ornaments to the edge.
+        const bool framed =
+            (piece.layer && piece.layer->Get<core::BaseWindow>()) || piece.node->GetInParents<ScaleToFit>();
+        if (piece.kind == Kind::Icon && (piece.control || framed)) continue;
         const Rect rect = ScreenRect(*piece.node);
         // What runs across the whole screen is a band, such as the dock.
         const bool band = rect.width >= screen.x - 2 * margin;
@@ -269,10 +283,11 @@ void CheckFrames(const std::vector<Piece>& pieces, std::vector<std::string>& fau
 }  // namespace
 
 std::vector<std::string> PlacementFaults() {
-    const std::vector<Piece> pieces = Pieces();
+    const std::vector<Piece> pieces = Pieces(false);
     std::vector<std::string> faults;
     CheckCollisions(pieces, faults);
     CheckMargins(pieces, faults);
+    CheckMargins(Pieces(true), faults);
     CheckFrames(pieces, faults);
     return faults;
 }

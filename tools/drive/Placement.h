@@ -10,8 +10,9 @@ namespace drive {
 // Each fault as one line that names the nodes, or none:
 // - a control that lies over another's text, label or small control (a badge on its own button's corner is meant);
 // - two labels that run into each other;
-// - a text, label or control of a screen that comes nearer to the screen's edge than the margin of the look, unless
-//   it scrolls with a list or runs along the whole edge;
+// - a text, label or control of a screen or a window, or a control in the world such as a tool on the salon's table,
+//   that comes nearer to the screen's edge than the margin of the look, unless it scrolls with a list that can move
+//   or runs along the whole edge; the same of any other picture of a screen that is not scaled to fit;
 // - a text, label or control of a window that overhangs the window's frame, unless it sits on the frame's edge, as
 //   the close button and the title ribbon do.
 std::vector<std::string> PlacementFaults();

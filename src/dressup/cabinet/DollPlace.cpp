@@ -54,6 +54,7 @@ void DollPlace::Configure(engine::Settings& settings) {
     settings.Read("timeToShowDelete", timeToShowDelete);
     settings.Read("maxTimeToRegisterClick", maxTimeToRegisterClick);
     settings.Read("pastels", pastels);
+    settings.Read("nameWidthBesidePet", nameWidthBesidePet);
 }
 
 void DollPlace::OnBind() {
@@ -78,6 +79,7 @@ void DollPlace::OnBind() {
     diaryIcon = Require<Image>("diaryIcon");
 
     dollNamePanel = Require("dollNamePanel");
+    nameWidth = dollNamePanel->SizeDelta().x;
     dollNameText = Require<Text>("dollNameText");
     petNamePanel = Require("petNamePanel");
     petNameText = Require<Text>("petNameText");
@@ -135,6 +137,8 @@ void DollPlace::ArrangeNames() {
     const bool hasPet = HoldsDoll() && DollEditorManager::PetExists(DollData.get());
     petNamePanel->SetActive(hasPet);
     dollNamePanel->SetAnchoredPosition({hasPet ? NAME_SHIFT_BESIDE_PET : 0, dollNamePanel->AnchoredPosition().y});
+    const float width = hasPet && nameWidthBesidePet > 0 ? nameWidthBesidePet : nameWidth;
+    dollNamePanel->SetSizeDelta({width, dollNamePanel->SizeDelta().y});
 }
 
 void DollPlace::SetDollData(const core::DollData& dollData, const engine::Sprite& dollSprite) {

@@ -28,7 +28,8 @@ class DollPreview;
 // One place of the cabinet. It shows the doll whose id is its own, with her names and badges, or else a button that
 // creates one. A tap opens the editor and a long press offers to delete the doll.
 //
-// Layout: "timeToShowDelete", "maxTimeToRegisterClick", and "pastels": pairs of colours that the places take in turn.
+// Layout: "timeToShowDelete", "maxTimeToRegisterClick", "pastels": pairs of colours that the places take in turn, and
+// "nameWidthBesidePet": how narrow the doll's ribbon becomes to leave the shelf room for the pet's tag.
 class DollPlace final : public ShelfObject, public core::ISettableConfigurationPrefab {
 public:
     enum class DollPlaceState { Empty = 0, HasDoll = 1 };
@@ -90,6 +91,8 @@ private:
     float timeToShowDelete = 0.5F;
     float maxTimeToRegisterClick = 0.5F;
     std::vector<std::vector<engine::Color>> pastels;
+    float nameWidthBesidePet = 0;  // None keeps the ribbon as the layout draws it.
+    float nameWidth = 0;
     bool mouseDown = false;
     float mouseDownStartTime = 0;
 

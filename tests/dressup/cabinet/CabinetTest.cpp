@@ -3,6 +3,8 @@
 #include "contests/weekly/ContestManager.h"
 #include "contests/weekly/SendDollToContestWindow.h"
 #include "core/game/GManager.h"
+#include "core/localization/LanguagesData.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/records/DollData.h"
 #include "core/save/DollPreviews.h"
 #include "dressup/cabinet/CabinetManager.h"
@@ -11,7 +13,10 @@
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/cabinet/PlaceRules.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "drive/Sight.h"
+#include "engine/assets/Resources.h"
 #include "engine/data/Preferences.h"
+#include "engine/data/Record.h"
 #include "progression/pets/Tamagotchi.h"
 #include "support/Present.h"
 #include "support/game/CabinetGameTest.h"
@@ -93,6 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Saves, CabinetShelves,
 
 using CabinetTest = CabinetGameTest;
 
+void GivePet(DollPlace& place) {
+    place.DollData->SetDefaultPet();
+    place.UpdateDoll();
+}
+
 TEST_F(CabinetTest, ScrollingShowsOnlyWhatIsInViewAndOffersTheFarEnd) {
     ReachCabinetWithDolls(FirstIds(20));
     const auto isBuilt = [](int id) {
@@ -158,14 +168,53 @@ TEST_F(CabinetTest, DeletingADollLeavesTheOthersAndTheSoundAlone) {
 TEST_F(CabinetTest, APetHoldsOneTokenHoweverOftenItsPlaceIsRefreshedAndNoneOnceDeleted) {
     ReachCabinetWithDolls({0, 1});
     DollPlace& place = *Game().cabinetManager->DollPlaces()[1];
-    place.DollData->SetDefaultPet();
-    place.UpdateDoll();
+    GivePet(place);
     place.UpdateDoll();
     EXPECT_EQ(progression::Tamagotchi::occupiedTokens, 1);
 
     Play("expect place1/petNamePanel\nhold place1/dollPreview 0.7\ntap place1/deleteButton\ntap InfoWindow/okButton");
     Play("expect-gone place1/petNamePanel");
     EXPECT_EQ(progression::Tamagotchi::occupiedTokens, 0);
+}
+
+// In a gown her hem spreads over the floor of her picture beside her feet, so the shelf is the only place that is
+// always clear.
+TEST_F(CabinetTest, ThePetsTagSharesTheShelfWithHerRibbonAndHidesNothingOfHerPicture) {
+    ReachCabinetWithDolls({0, 1});
+    GivePet(*Game().cabinetManager->DollPlaces()[1]);
+    Play("wait 0.1\nexpect place1/petNamePanel\nexpect-gone place0/petNamePanel");
+
+    const engine::Rect tag = drive::ScreenRect(*Find("place1/petNamePanel"));
+    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place1/portrait"))));
+    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place1/dollNamePanel"))));
+    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place0/dollNamePanel"))));
+    EXPECT_EQ(Find("place1/dollNamePanel")->AnchoredPosition().x, 39);
+    EXPECT_EQ(Find("place0/dollNamePanel")->AnchoredPosition().x, 0);
+}
+
+// The ribbon narrows beside a pet's tag, and neither may leave a name too small to read or spill over the other.
+TEST_F(CabinetTest, EveryRandomNameReadsWellOnTheShelfBesideItsPetInEveryLanguage) {
+    const std::vector<int> ids{0, 1, 2, 3};
+    ReachCabinetWithDolls(ids);
+    const auto& places = Game().cabinetManager->DollPlaces();
+    for (const int id : ids) {
+        GivePet(*places[id]);
+    }
+    for (const std::string language : {"en", "de", "es", "jp", "ru"}) {
+        core::LocalizationManager::ChangeLanguage(language);
+        const auto names =
+            engine::ReadAs<core::NamesContainer>(engine::Resources::ReadJson("Config/names_" + language + ".json"));
+        ASSERT_FALSE(names.dolls.empty() || names.pets.empty()) << language;
+        const std::size_t count = std::max(names.dolls.size(), names.pets.size());
+        for (std::size_t first = 0; first < count; first += ids.size()) {
+            for (const int id : ids) {
+                places[id]->DollData->dollname = names.dolls[(first + id) % names.dolls.size()];
+                places[id]->DollData->petname = names.pets[(first + id) % names.pets.size()];
+                places[id]->UpdateDoll();
+            }
+            Play("wait 0.05\nexpect place3/petNamePanel\nproofread");
+        }
+    }
 }
 
 TEST_F(CabinetTest, WhileTheContestAsksForADollATapPicksHerOnce) {

@@ -215,6 +215,42 @@ TEST_F(EditorControlsTest, ATabOfOneCategorySaysWhatItIsForBesideItsButton) {
     Play("expect-gone caption");
 }
 
+// The pet's and the food's few categories need no scrolling: on every phone they all show whole, within the look's side
+// margin of 28 on a phone of 1080 by 2400, and the row stands still under a drag.
+TEST_F(EditorControlsTest, ThePetsAndTheFoodsCategoriesAllFitOnEveryPhone) {
+    const auto shownButtons = [] {
+        std::vector<std::pair<std::string, engine::Rect>> shown;
+        for (const auto& button : Find("categoryStrip/content")->GetAllInChildren<dressup::SelectButton>(false)) {
+            if (button->GetNode().ActiveInHierarchy()) {
+                shown.emplace_back(button->GetNode().Name(), drive::ScreenRect(button->GetNode()));
+            }
+        }
+        return shown;
+    };
+    Choose("petTab");
+    Choose("itemStrip/p01_001");
+    Play("tap-if NewPetCongratulationsWindow/okButton\nwait 0.5");
+    const std::pair<std::string, std::size_t> tabs[] = {{"pet", 6}, {"food", 1}};
+    for (const auto& [tab, count] : tabs) {
+        // A tap on the open tab would rename the pet.
+        if (Editor().tabPanel->CurrentTabName() != tab) Choose(tab + "Tab");
+        for (const int width : {432, 540, 720}) {
+            engine::Screen::Resize(width, 960);
+            Play("wait 0.5");
+            const float margin = 28.0F / 2400 * 960;
+            const auto shown = shownButtons();
+            EXPECT_EQ(shown.size(), count) << tab;
+            for (const auto& [name, rect] : shown) {
+                EXPECT_GE(rect.x, margin - 0.5F) << tab << ", " << width << " wide: " << name;
+                EXPECT_LE(rect.Max().x, static_cast<float>(width) - margin + 0.5F)
+                    << tab << ", " << width << " wide: " << name;
+            }
+            Play("drag categoryStrip@0.9,0.5 by:-200,0 0.3\nwait 2");
+            EXPECT_EQ(shownButtons(), shown) << tab << ", " << width << " wide";
+        }
+    }
+}
+
 // A swatch cut by the panel's edge looks broken, so at rest the palette shows whole swatches only: as it opens, when it
 // opens on a chosen swatch, and scrolled to its end.
 TEST_F(EditorControlsTest, ThePaletteShowsOnlyWholeSwatchesOnEveryPhone) {
