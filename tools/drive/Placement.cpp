@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "core/controls/AbstractScrollableArea.h"
@@ -42,8 +43,9 @@ constexpr float LARGEST_LABEL_PER_TEXT = 4;
 constexpr float ON_THE_EDGE = 0.25F;
 
 // Overlaps that are meant, by a part of the path of the piece on top.
-constexpr std::array<std::string_view, 1> MEANT_TO_LIE_OVER{
+constexpr std::array<std::string_view, 2> MEANT_TO_LIE_OVER{
     "DiaryTasksWindow/fit/frame/tipLayer/",  // A tip points at the task that it explains, over the others.
+    "Game/Canvas/Toast/",                    // A toast passes over whatever is there, for a moment.
 };
 
 enum class Kind {
@@ -59,6 +61,17 @@ struct Piece {
     Rect rect;          // The part that is seen, in screen pixels.
     Node* layer;        // The screen or window that it belongs to.
     Ref<Node> control;  // The control that it is, or is a part of; none on its own.
+    std::size_t order;  // In the order of drawing, among all that is visible.
+};
+
+// A picture that hides what is drawn before it: a panel that takes taps, such as a bar or a sheet, or anything over
+// the whole screen, such as a dimmer.
+struct Cover {
+    Ref<Node> node;
+    Rect rect;
+    Node* layer;
+    std::size_t order;
+    bool whole;  // Over the whole screen.
 };
 
 float Area(const Rect& rect) {
@@ -83,14 +96,20 @@ bool IsControl(Node& node) {
     return FindPointerHandler(&node, PointerRole::Click) == &node;
 }
 
-// A screen or a window: the grandchildren of the canvas are the layers that lie over one another.
+// A screen or a window: the grandchildren of the game's canvas are the layers that lie over one another. A canvas
+// of its own, such as the text entry's, is one layer over all of them.
 Node* LayerOf(Node& node) {
     Node* layer = nullptr;
     for (Node* at = &node; at; at = at->Parent().Get()) {
         if (at->Get<core::BaseWindow>()) return at;
+        if (at->Get<Canvas>() && at->Parent() && !at->Parent()->Parent()) return at;
         if (at->Parent() && at->Parent()->Parent() && at->Parent()->Parent()->Get<Canvas>()) layer = at;
     }
     return layer;
+}
+
+bool IsScreen(const Node* layer) {
+    return layer && !layer->Get<core::BaseWindow>();
 }
 
 // A row whose bounds leave it no room to move stands as still as the rest of the screen.
@@ -124,21 +143,39 @@ std::optional<Kind> KindOf(Node& node, const Rect& rect) {
     return Kind::Icon;
 }
 
-// The interface's, or else what a finger handles in the world, such as a tool on the salon's table. The world's other
-// pictures are its scenery.
-std::vector<Piece> Pieces(bool inTheWorld) {
+struct Sight {
     std::vector<Piece> pieces;
-    for (const auto& node : VisibleNodes()) {
+    std::vector<Cover> covers;
+};
+
+std::optional<Cover> CoverOf(const Ref<Node>& node, const Rect& rect, std::size_t order) {
+    const auto image = node->Get<Image>();
+    if (!image || !image->Enabled() || image->Alpha() <= 0) return std::nullopt;
+    const bool whole = rect.Intersection(Rect::FromMinMax({}, Screen::Size())) == Rect::FromMinMax({}, Screen::Size());
+    if (!whole && !image->TakesInput()) return std::nullopt;
+    return Cover{node, rect, LayerOf(*node), order, whole};
+}
+
+// The interface's, or else what a finger handles in the world, such as a tool on the salon's table. The world's other
+// pictures are its scenery, and cover nothing.
+Sight Look(bool inTheWorld) {
+    Sight sight;
+    const auto nodes = VisibleNodes();
+    for (std::size_t order = 0; order < nodes.size(); ++order) {
+        const Ref<Node>& node = nodes[order];
         if (!node->GetInParents<Canvas>() != inTheWorld) continue;
         const Rect rect = ScreenRect(*node).Intersection(ClipRect(*node));
         if (rect.IsEmpty()) continue;
+        if (!inTheWorld) {
+            if (auto cover = CoverOf(node, rect, order)) sight.covers.push_back(std::move(*cover));
+        }
         const auto kind = KindOf(*node, rect);
         if (!kind || (inTheWorld && kind != Kind::Control)) continue;
         Ref<Node> control = FindPointerHandler(node, PointerRole::Click);
         if (control && Area(ScreenRect(*control)) > LARGEST_PIECE * ScreenArea()) control = {};
-        pieces.push_back({node, *kind, rect, inTheWorld ? nullptr : LayerOf(*node), control});
+        sight.pieces.push_back({node, *kind, rect, inTheWorld ? nullptr : LayerOf(*node), control, order});
     }
-    return pieces;
+    return sight;
 }
 
 bool Related(const Piece& one, const Piece& other) {
@@ -146,9 +183,53 @@ bool Related(const Piece& one, const Piece& other) {
            (one.control && one.control == other.control);
 }
 
-bool Overlap(const Rect& one, const Rect& other) {
-    const Rect common = one.Intersection(other);
-    return common.width > OVERLAP_SLACK && common.height > OVERLAP_SLACK;
+// How far the corners of a tilted piece stand out beyond the middle of its edges, across and up.
+Vec2 TiltCorners(const Piece& piece) {
+    const float sine = std::abs(std::sin(piece.node->Rotation() * std::numbers::pi_v<float> / 180));
+    return Vec2(piece.rect.height, piece.rect.width) * (sine / 2);
+}
+
+bool Overlap(const Piece& one, const Piece& other) {
+    const Rect common = one.rect.Intersection(other.rect);
+    const Vec2 slack = Vec2(OVERLAP_SLACK, OVERLAP_SLACK) + TiltCorners(one) + TiltCorners(other);
+    return common.width > slack.x && common.height > slack.y;
+}
+
+bool Noticeable(const Rect& rect) {
+    return rect.width > OVERLAP_SLACK && rect.height > OVERLAP_SLACK;
+}
+
+// The parts of the area outside the rectangle.
+std::vector<Rect> Without(const Rect& area, const Rect& cut) {
+    const Rect common = area.Intersection(cut);
+    if (common.IsEmpty()) return {area};
+    std::vector<Rect> parts{
+        Rect::FromMinMax(area.Min(), Vec2(common.x, area.Max().y)),
+        Rect::FromMinMax(Vec2(common.Max().x, area.y), area.Max()),
+        Rect::FromMinMax(Vec2(common.x, area.y), Vec2(common.Max().x, common.y)),
+        Rect::FromMinMax(Vec2(common.x, common.Max().y), Vec2(common.Max().x, area.Max().y)),
+    };
+    std::erase_if(parts, [](const Rect& part) { return part.IsEmpty(); });
+    return parts;
+}
+
+// What is left to see of the area of a lower piece, once the covers drawn after it and before `until` are over it.
+std::vector<Rect> Uncovered(const Rect& area, const Piece& lower, std::size_t until, const std::vector<Cover>& covers) {
+    std::vector<Rect> left{area};
+    for (const Cover& cover : covers) {
+        if (cover.order <= lower.order || cover.order >= until || lower.node->IsWithin(*cover.node)) continue;
+        if (cover.whole) return {};
+        std::vector<Rect> next;
+        for (const Rect& part : left) {
+            for (const Rect& rest : Without(part, cover.rect)) next.push_back(rest);
+        }
+        left = std::move(next);
+    }
+    return left;
+}
+
+bool ShowsThrough(const Rect& area, const Piece& lower, std::size_t until, const std::vector<Cover>& covers) {
+    return std::ranges::any_of(Uncovered(area, lower, until, covers), Noticeable);
 }
 
 // A small control on a larger one's corner, such as a badge on a doll's box, is where it is meant to be. Whole
@@ -191,9 +272,19 @@ bool IsMeantToLieOver(const Piece& piece) {
     return std::ranges::any_of(MEANT_TO_LIE_OVER, [&](std::string_view part) { return engine::Contains(path, part); });
 }
 
-std::optional<std::string> Collision(const Piece& lower, const Piece& upper) {
-    if (lower.layer != upper.layer || Related(lower, upper) || !Overlap(lower.rect, upper.rect)) return std::nullopt;
-    if (IsMeantToLieOver(upper) || HiddenBelow(lower, upper)) return std::nullopt;
+// A screen drawn over another, as the top bar is over the cabinet, is compared with it where what lies between, such
+// as the bar's own panel, leaves the lower piece to be seen. What is larger than the control on top, as a shelf's box
+// is beside the dock's buttons, may pass below it; a badge, a name or a text may not. Windows dim what lies below.
+bool Apart(const Piece& lower, const Piece& upper, const std::vector<Cover>& covers) {
+    if (lower.layer == upper.layer) return Related(lower, upper) || HiddenBelow(lower, upper);
+    if (!IsScreen(lower.layer) || !IsScreen(upper.layer)) return true;
+    const Node& top = upper.control ? *upper.control : *upper.node;
+    return Area(ScreenRect(*lower.node)) > Area(ScreenRect(top)) ||
+           !ShowsThrough(lower.rect.Intersection(upper.rect), lower, upper.order, covers);
+}
+
+std::optional<std::string> Collision(const Piece& lower, const Piece& upper, const std::vector<Cover>& covers) {
+    if (!Overlap(lower, upper) || IsMeantToLieOver(upper) || Apart(lower, upper, covers)) return std::nullopt;
     if (upper.kind == Kind::Control && lower.kind != Kind::Icon && !SitsOn(upper, lower)) {
         return fmt::format("{} lies over {}", upper.node->Path(), lower.node->Path());
     }
@@ -208,10 +299,33 @@ std::optional<std::string> Collision(const Piece& lower, const Piece& upper) {
     return std::nullopt;
 }
 
-void CheckCollisions(const std::vector<Piece>& pieces, std::vector<std::string>& faults) {
+void CheckCollisions(const Sight& sight, std::vector<std::string>& faults) {
+    const std::vector<Piece>& pieces = sight.pieces;
     for (std::size_t upper = 0; upper < pieces.size(); ++upper) {
         for (std::size_t lower = 0; lower < upper; ++lower) {
-            if (const auto fault = Collision(pieces[lower], pieces[upper])) faults.push_back(*fault);
+            if (const auto fault = Collision(pieces[lower], pieces[upper], sight.covers)) faults.push_back(*fault);
+        }
+    }
+}
+
+// The panel of a screen drawn over another, such as a box for typing, that covers only a part of a text or a label
+// there leaves the rest sticking out. Passing over what scrolls is what a list does; a dimmer in between makes the
+// lower screen a backdrop.
+void CheckCuts(const Sight& sight, std::vector<std::string>& faults) {
+    for (const Piece& lower : sight.pieces) {
+        if (!IsWords(lower) || !IsScreen(lower.layer) || Scrolls(*lower.node)) continue;
+        for (const Cover& cover : sight.covers) {
+            if (cover.whole || cover.order <= lower.order || cover.layer == lower.layer || !IsScreen(cover.layer) ||
+                lower.node->IsWithin(*cover.node) || !Noticeable(lower.rect.Intersection(cover.rect))) {
+                continue;
+            }
+            const auto left = Uncovered(lower.rect, lower, cover.order, sight.covers);
+            const bool dimmed = left.empty();
+            const bool sticksOut = std::ranges::any_of(
+                left, [&](const Rect& part) { return std::ranges::any_of(Without(part, cover.rect), Noticeable); });
+            if (!dimmed && sticksOut) {
+                faults.push_back(fmt::format("{} is cut by {}", lower.node->Path(), cover.node->Path()));
+            }
         }
     }
 }
@@ -283,12 +397,13 @@ void CheckFrames(const std::vector<Piece>& pieces, std::vector<std::string>& fau
 }  // namespace
 
 std::vector<std::string> PlacementFaults() {
-    const std::vector<Piece> pieces = Pieces(false);
+    const Sight sight = Look(false);
     std::vector<std::string> faults;
-    CheckCollisions(pieces, faults);
-    CheckMargins(pieces, faults);
-    CheckMargins(Pieces(true), faults);
-    CheckFrames(pieces, faults);
+    CheckCollisions(sight, faults);
+    CheckCuts(sight, faults);
+    CheckMargins(sight.pieces, faults);
+    CheckMargins(Look(true).pieces, faults);
+    CheckFrames(sight.pieces, faults);
     return faults;
 }
 
