@@ -7,6 +7,7 @@
 #include "core/notifications/NotificationManager.h"
 #include "core/records/AdditionalDollData.h"
 #include "core/records/DollData.h"
+#include "core/records/FeatureItem.h"
 #include "core/save/DollPreviews.h"
 #include "core/save/GameLoader.h"
 #include "core/save/SaveFile.h"
@@ -26,6 +27,7 @@
 #include "progression/tags/ItemTagsLoader.h"
 #include "progression/tags/ItemTagsManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace core {
@@ -111,8 +113,12 @@ void GManager::UpdateLoadingStatus(int percent, const std::string& description) 
 }
 
 void GManager::SetTagsToItems(const ItemsTagsConfig& config) {
-    if (std::exchange(tagsSetToItems, true)) {
-        return;
+    for (const auto& [item, count] : tagsOfTheirOwn) {
+        item->tags.resize(std::min(item->tags.size(), count));
+    }
+    tagsOfTheirOwn.clear();
+    for (const auto& item : dollEditorManager->featureItems) {
+        tagsOfTheirOwn.emplace_back(item, item->tags.size());
     }
     ContentUpdater::AddTags(config, dollEditorManager->featureItems);
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/configuration/ApplicationPlatform.h"
@@ -34,6 +35,7 @@ struct CrossPromoOffer;
 
 namespace core {
 
+struct FeatureItem;
 class GameVersionManager;
 class LoadingScreen;
 class SaveFile;
@@ -94,7 +96,8 @@ public:
     bool IsStarted() const;
     // An empty description or a percent of -1 leaves that part of the loading screen as it is.
     void UpdateLoadingStatus(int percent, const std::string& description);
-    // Once in a process: the catalogue outlives a retried start-up, which would add every tag again.
+    // The catalogue outlives a retried start-up, which reads the document again: the tags that the dropped attempt
+    // added go first, so that none is there twice and the items of bundles that have come since get theirs.
     void SetTagsToItems(const ItemsTagsConfig& config);
 
     // For controls and clips.
@@ -152,7 +155,7 @@ private:
     std::unique_ptr<SaveFile> saveFile;
     std::unique_ptr<StartUp> startUp;
     bool _frozen = false;
-    bool tagsSetToItems = false;
+    std::vector<std::pair<std::shared_ptr<FeatureItem>, std::size_t>> tagsOfTheirOwn;  // Counts before the document.
     float _lastMoneyDataSend = 0;
 };
 

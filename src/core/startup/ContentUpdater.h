@@ -30,7 +30,7 @@ public:
     engine::Routine CheckUpdates();
     bool DocumentArrived() const { return _updateJsonLoadSuccess; }
 
-    // Each entry appends its tags to the item of its name, also one that the item has already.
+    // Each entry appends its tags to the item of its name, also those that the item has already.
     static void AddTags(const ItemsTagsConfig& config, const std::vector<std::shared_ptr<FeatureItem>>& items);
 
 private:

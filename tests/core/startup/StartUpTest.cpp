@@ -39,8 +39,11 @@ protected:
     }
 };
 
+// The failed attempt gives the shipped items their tags before the bundles are there; the retry gives the bundles'
+// items theirs too, and the shipped ones none twice.
 TEST_F(StartUpTest, ARetryCompletesStartUpAndDoublesNothing) {
-    Server().Override().Answer("/config/item-tags.json", R"({"ItemsList":[{"ID":"05_001","tags":["star"]}]})");
+    Server().Override().Answer("/config/item-tags.json",
+                               R"({"ItemsList":[{"ID":"05_001","tags":["star"]},{"ID":"10_101","tags":["sweet"]}]})");
     Play(R"(server fail /config/updates.json
             until InfoWindow/text="Try again"
             wait 1
@@ -61,6 +64,7 @@ TEST_F(StartUpTest, ARetryCompletesStartUpAndDoublesNothing) {
     }
     EXPECT_EQ(ItemsNamed("09_101"), 1);
     EXPECT_THAT(FindItem(items, "05_001")->tags, ElementsAre("star"));
+    EXPECT_THAT(FindItem(items, "10_101")->tags, ElementsAre("sweet"));
     EXPECT_TRUE(Game().FirstRun);
 }
 
