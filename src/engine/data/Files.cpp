@@ -136,6 +136,24 @@ bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability
     return file.IsOpen() && file.Write(bytes) && (durability == Files::Durability::Disposable || file.Sync());
 }
 
+// For a file system without links, such as a memory card's: O_EXCL refuses any name that is taken, a dangling
+// link's too, and follows no link.
+Files::Creation CreateInPlace(const std::string& path, const std::string& folder, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    if (!file.IsOpen() && errno == EEXIST) {
+        return Files::Creation::NameTaken;
+    }
+    if (!file.IsOpen() || !file.Write(bytes) || !file.Sync()) {
+        LogError("Cannot write {}: {}", path, LastError());
+        if (file.IsOpen()) {
+            unlink(path.c_str());
+        }
+        return Files::Creation::Failed;
+    }
+    Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+    return Files::Creation::Created;
+}
+
 }  // namespace
 
 std::optional<std::string> Files::UserHome() {
@@ -249,20 +267,27 @@ Files::Creation Files::Create(const std::string& path, std::string_view bytes) {
     if (!CreateFolder(folder)) {
         return Creation::Failed;
     }
-    // O_EXCL refuses any name that is taken, a dangling link's too, and follows no link.
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (!file.IsOpen() && errno == EEXIST) {
+    if (Occupied(path)) {
         return Creation::NameTaken;
     }
-    if (!file.IsOpen() || !file.Write(bytes) || !file.Sync()) {
+    // Written beside and linked in, the file is whole or absent after a power cut; a link refuses a taken name.
+    const std::string draft = path + ".new";
+    if (!WriteNew(draft, bytes, Durability::Synced)) {
         LogError("Cannot write {}: {}", path, LastError());
-        if (file.IsOpen()) {
-            unlink(path.c_str());
-        }
+        unlink(draft.c_str());
         return Creation::Failed;
     }
-    Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
-    return Creation::Created;
+    const bool linked = link(draft.c_str(), path.c_str()) == 0;
+    const int linkError = errno;
+    unlink(draft.c_str());
+    if (linked) {
+        Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+        return Creation::Created;
+    }
+    if (linkError == EEXIST) {
+        return Creation::NameTaken;
+    }
+    return CreateInPlace(path, folder, bytes);
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {

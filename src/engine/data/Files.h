@@ -46,8 +46,9 @@ public:
     static bool Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
     static bool Append(const std::string& path, std::string_view bytes);
 
-    // Writes a file under a name that nothing has yet, never over anything, and creates its folder. Unlike Replace,
-    // a power cut while it writes can leave the file short. A name that is taken is not logged.
+    // Writes a file under a name that nothing has yet, never over anything, and creates its folder. Like Replace, it
+    // writes beside and leaves the file whole or absent, but on a file system without links, where it writes in
+    // place. A name that is taken is not logged.
     enum class Creation { Created, NameTaken, Failed };
     static Creation Create(const std::string& path, std::string_view bytes);
 

@@ -49,6 +49,7 @@ TEST_F(FilesTest, CreateWritesOnlyUnderANameThatNothingHas) {
     ASSERT_EQ(Files::Create(path, "one"), Files::Creation::Created);
     EXPECT_EQ(Files::Create(path, "two"), Files::Creation::NameTaken);
     EXPECT_EQ(Files::Read(path), "one");
+    EXPECT_FALSE(Files::Occupied(path + ".new"));
 
     const std::string link = folder / "new/link.jpg";
     symlink((folder / "elsewhere.jpg").c_str(), link.c_str());
