@@ -1,3 +1,4 @@
+#include "drive/Sight.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Text.h"
 #include "support/game/CabinetGameTest.h"
@@ -70,6 +71,21 @@ TEST_F(DailyRewardWindowTest, EachDaysAmountsReadAsCountersAndKeepClearOfTheIcon
                 EXPECT_FALSE(Grown(ink, CLEARANCE_PIXELS).Overlaps(icon)) << where << " touches " << Described(icon);
             }
         }
+    }
+}
+
+// The window stands over the dimmed cabinet; its button reaching onto the menu below would read as part of it.
+TEST_F(DailyRewardWindowTest, TheCollectButtonKeepsClearOfTheMenuBelowOnEveryPhone) {
+    ReachCabinet();
+    for (const int width : {432, 540, 720}) {
+        engine::Screen::Resize(width, 960);
+        Play("tap dailyRewardButton\nuntil-reachable getRewardButton\nwait 0.5");
+        const engine::Rect button = drive::ScreenRect(*Find("DailyRewardWindow/getRewardButton"));
+        const engine::Rect menu = drive::ScreenRect(*Find("CabinetInterface/menu"));
+        // Screen rectangles count up from the bottom.
+        EXPECT_GE(button.y, menu.Max().y)
+            << width << " wide: the button ends at " << button.y << ", the menu at " << menu.Max().y;
+        Play("tap DailyRewardWindow/closeButton\nuntil-gone DailyRewardWindow");
     }
 }
 
