@@ -1,11 +1,13 @@
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
 
-#include <grp.h>
-#include <sys/prctl.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -25,54 +27,57 @@ const std::map<std::string, std::string> HOME_FILES = {
     {"server/contest/ledger.json", R"({"balances":{},"weeks":[]})"},
 };
 
-// The player cannot read these files, as after a run with sudo left them owned by root. Run as root, the game plays
-// as an unprivileged user for as long as this lasts; run as anyone else, the owner has lost the right to read them.
+// The player cannot read these files, as after a run with sudo left them owned by root. Run as anyone else, the owner
+// has lost the right to read them. Run as root, they belong to another user, and for as long as this lasts the game
+// plays without root's right to read what is not its own; it stays the owner of the home and of the tree it runs from,
+// which may lie where no other user can enter.
 class PlayerWhoCannotRead {
 public:
-    static constexpr uid_t PLAYER = 65534;
+    static constexpr uid_t OTHER_USER = 65534;
 
-    PlayerWhoCannotRead(const std::string& home, const std::vector<std::string>& files)
-        : files(files), switched(getuid() == 0) {
-        if (!switched) {
+    explicit PlayerWhoCannotRead(const std::vector<std::string>& files) : files(files), root(getuid() == 0) {
+        if (!root) {
             for (const std::string& file : files) fs::permissions(file, fs::perms::none);
             return;
         }
-        for (const auto& entry : fs::recursive_directory_iterator(home)) Own(entry.path(), PLAYER);
-        Own(home, PLAYER);
         for (const std::string& file : files) {
-            Own(file, 0);
+            Check(lchown(file.c_str(), OTHER_USER, OTHER_USER) == 0);
             fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         }
-        groups.resize(static_cast<std::size_t>(getgroups(0, nullptr)));
-        getgroups(static_cast<int>(groups.size()), groups.data());
-        Check(setgroups(0, nullptr) == 0 && setresgid(PLAYER, PLAYER, 0) == 0 && setresuid(PLAYER, PLAYER, 0) == 0);
-        // A process that changes its user is no longer the owner of its /proc folder, which the engine reads.
-        prctl(PR_SET_DUMPABLE, 1);
+        SetReadingEveryFile(false);
     }
 
     ~PlayerWhoCannotRead() {
-        if (!switched) {
+        if (!root) {
             for (const std::string& file : files) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
             return;
         }
-        if (setresuid(0, 0, 0) != 0 || setresgid(0, 0, 0) != 0 || setgroups(groups.size(), groups.data()) != 0) {
-            ADD_FAILURE() << "Cannot become root again: " << std::strerror(errno);
+        try {
+            SetReadingEveryFile(true);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
         }
-        prctl(PR_SET_DUMPABLE, 1);
     }
 
     PlayerWhoCannotRead(const PlayerWhoCannotRead&) = delete;
     PlayerWhoCannotRead& operator=(const PlayerWhoCannotRead&) = delete;
 
 private:
-    static void Own(const fs::path& path, uid_t user) { Check(lchown(path.c_str(), user, user) == 0); }
+    // Root reads any file by these two capabilities. Taken out of the effective set only, they can be had back.
+    static void SetReadingEveryFile(bool allowed) {
+        __user_cap_header_struct header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+        std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> sets{};
+        Check(syscall(SYS_capget, &header, sets.data()) == 0);
+        constexpr std::uint32_t READING = (1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH);
+        sets[0].effective = allowed ? sets[0].effective | (sets[0].permitted & READING) : sets[0].effective & ~READING;
+        Check(syscall(SYS_capset, &header, sets.data()) == 0);
+    }
     static void Check(bool done) {
-        if (!done) throw std::runtime_error(std::string("Cannot change the user: ") + std::strerror(errno));
+        if (!done) throw std::runtime_error(std::string("Cannot change who may read: ") + std::strerror(errno));
     }
 
     std::vector<std::string> files;
-    bool switched;
-    std::vector<gid_t> groups;
+    bool root;
 };
 
 struct Case {
@@ -104,7 +109,7 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadEndsTheStartAndIsLeftAsItWas
     std::vector<std::string> unreadable;
     for (const std::string& name : GetParam().unreadable) unreadable.push_back(InHome(name));
     {
-        const PlayerWhoCannotRead player(home.Path(), unreadable);
+        const PlayerWhoCannotRead player(unreadable);
         EXPECT_THAT([&] { Start(); },
                     testing::ThrowsMessage<std::exception>(testing::AllOf(testing::HasSubstr(unreadable.front() + ": "),
                                                                           testing::HasSubstr(std::strerror(EACCES)))));
