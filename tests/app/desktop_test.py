@@ -265,7 +265,7 @@ class Installed(GameTest):
                 log = game.communicate(timeout=PATIENCE_SECONDS)[1]
                 self.assertEqual(game.returncode, 0, log)
                 self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
-                self.assertTrue((home / "game").is_dir())
+                self.assertTrue((home / "game" / "save.json").is_file())
                 shutil.rmtree(home)
 
     def test_without_its_content_each_program_names_every_place_that_it_looked_in(self):
