@@ -29,7 +29,10 @@ engine::EngineOptions EngineOptionsFor(const Options& options) {
     return {
         .name = std::string(GAME_FOLDER),
         .home = HomeFor(options),
-        .window = {.title = "Pimbo Dolls", .icon = "ui/appIcon", .size = options.size, .headless = options.scripted},
+        .window = {.title = std::string(GAME_TITLE),
+                   .icon = "ui/appIcon",
+                   .size = options.size,
+                   .headless = options.scripted},
         .now = options.now,
         .seed = options.seed,
     };

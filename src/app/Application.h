@@ -17,6 +17,8 @@ namespace app {
 
 // The name of the home folder and of the installed content's folder.
 inline constexpr std::string_view GAME_FOLDER = "pimbo-dolls";
+// The title of its window and of its messages.
+inline constexpr std::string_view GAME_TITLE = "Pimbo Dolls";
 
 struct Options {
     std::string home;    // The player's usual folder when empty.

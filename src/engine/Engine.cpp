@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/Heap.h"
+#include "engine/Shortage.h"
 #include "engine/Window.h"
 #include "engine/assets/Resources.h"
 #include "engine/async/Time.h"
@@ -89,7 +90,16 @@ Engine& Engine::Current() {
     return *current;
 }
 
+bool Engine::IsRunning() {
+    return current != nullptr;
+}
+
+void Engine::Tell(const std::string& title, const std::string& sentence) {
+    Window::Tell(title, sentence);
+}
+
 void Engine::Open(const EngineOptions& options) {
+    ClaimOpenFiles();
     const HeapPreparation heap;
     const bool headless = options.window.headless;
     // SDL turns SIGTERM and SIGINT into a request to quit, which only Run looks at.

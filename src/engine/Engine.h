@@ -34,8 +34,8 @@ class Engine {
 public:
     static constexpr std::string_view PREFERENCES_FILE = "preferences.json";  // In the home folder.
 
-    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content, or the
-    // preferences cannot be read.
+    // Throws std::runtime_error, worded for the player, when there is no display, home folder or content, the
+    // preferences cannot be read, or the system leaves too few open files.
     explicit Engine(const EngineOptions& options);
     // Destroys the scene without telling it of a quit.
     ~Engine();
@@ -44,6 +44,11 @@ public:
 
     // Throws std::logic_error when there is none.
     static Engine& Current();
+    static bool IsRunning();
+
+    // Shows a sentence that ends the game in a message window of the desktop, and waits until the player has closed
+    // it. Without a display it does nothing. It needs no engine, so it serves also when none could start.
+    static void Tell(const std::string& title, const std::string& sentence);
 
     // Plays in real time until the window is closed, the process is told to end or RequestQuit is called; then quits.
     void Run();

@@ -82,6 +82,10 @@ Window::~Window() {
     Close();
 }
 
+void Window::Tell(const std::string& title, const std::string& sentence) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+}
+
 void Window::PrepareToDraw() {
     if (context) return;
     try {

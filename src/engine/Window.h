@@ -19,6 +19,9 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    // As Engine::Tell.
+    static void Tell(const std::string& title, const std::string& sentence);
+
     // Opens the context and the Renderer. A headless window puts that off until now, as most tests never draw.
     void PrepareToDraw();
     void Present();

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,9 @@ void ServeUntilInterrupted(const server::LocalServer::Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    // A write past the file-size limit then fails as on a full disk, which every writer handles, instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     int port = 0;
     std::string home = DefaultHome();
 
@@ -78,6 +82,7 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(state);
     ServeUntilInterrupted({.state = state, .port = port});
 } catch (const std::exception& error) {
-    fmt::print(stderr, "pimbo-server: {}\n", error.what());
+    // Unlike fmt::print, fputs does not throw where standard error lies on a full disk.
+    std::fputs(("pimbo-server: " + std::string(error.what()) + "\n").c_str(), stderr);
     return EXIT_FAILURE;
 }

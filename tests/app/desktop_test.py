@@ -9,6 +9,7 @@ import json
 import os
 import pwd
 import re
+import resource
 import shlex
 import shutil
 import subprocess
@@ -16,6 +17,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.error
 import urllib.request
 from pathlib import Path
 
@@ -81,11 +83,10 @@ class GameTest(unittest.TestCase):
         return subprocess.run(command, env=self.environment, cwd=self.folder, capture_output=True, text=True,
                               timeout=2 * PATIENCE_SECONDS, **options)
 
-    def expect_answer(self, arguments, code, message):
-        result = self.run_to_end(BUILD / "pimbo-dolls", *arguments)
+    def expect_answer(self, arguments, code, message, **options):
+        result = self.run_to_end(BUILD / "pimbo-dolls", *arguments, **options)
         self.assertIn(message, result.stdout + result.stderr)
         self.assertEqual(result.returncode, code)
-
 
     def drive(self, home, script, *options):
         result = self.run_to_end(BUILD / "pimbo-drive", "--home", home, *options, "-", input=script)
@@ -119,6 +120,20 @@ class GameTest(unittest.TestCase):
     def xdotool(self, *arguments):
         return self.run_to_end("xdotool", *map(str, arguments), check=True).stdout
 
+    def games_windows(self):
+        return set(self.run_to_end("xdotool", "search", "--onlyvisible", "--name", "Pimbo Dolls").stdout.split())
+
+    def expect_told(self, arguments, message, **options):
+        """Starts a game that cannot go on, which waits until the player has closed the window that says why."""
+        before = self.games_windows()
+        game = self.start(BUILD / "pimbo-dolls", *arguments, stderr=subprocess.PIPE, **options)
+        told = until(lambda: self.games_windows() - before, "the window that says why").pop()
+        self.assertIsNone(game.poll())
+        self.run_to_end("wmctrl", "-i", "-c", told, check=True)
+        log = game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertIn(message, log)
+        self.assertEqual(game.returncode, 1)
+
     def expect_screen(self, window, name, expected):
         def shows():
             corner = self.xdotool("mousemove", "--window", window, 0, 0, "getmouselocation")
@@ -147,6 +162,44 @@ class WithoutDisplay(GameTest):
         ]:
             with self.subTest(arguments):
                 self.expect_answer(arguments, code, message)
+
+    def test_the_game_says_what_the_system_has_run_short_of(self):
+        hard = resource.getrlimit(resource.RLIMIT_NOFILE)[1]
+        for limits, message in [
+            ((20, 20), "only 20 files open at once"),
+            # A soft limit is raised as far as the hard one allows.
+            ((20, hard), "no display"),
+        ]:
+            with self.subTest(limits):
+                self.expect_answer([], 1, message,
+                                   preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits))
+
+    def test_a_write_past_the_file_size_limit_fails_as_on_a_full_disk(self):
+        def limited():
+            resource.setrlimit(resource.RLIMIT_FSIZE, (0, 0))
+
+        with self.subTest("pimbo-drive"):
+            played = self.run_to_end(BUILD / "pimbo-drive", "--home", "drive", "-", preexec_fn=limited,
+                                     input="allow-errors Cannot\nget-started\n")
+            self.assertIn("File too large", played.stderr)
+            self.assertEqual(played.returncode, 0, played.stderr[-2000:])
+        with self.subTest("pimbo-event-sample"):
+            toured = self.run_to_end(BUILD / "pimbo-event-sample", "--home", "sample", "--tour", preexec_fn=limited)
+            self.assertIn("File too large", toured.stderr)
+            self.assertEqual(toured.returncode, 1)
+        with self.subTest("pimbo-server"):
+            server = self.start(BUILD / "pimbo-server", "--home", self.folder / "server", stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, preexec_fn=limited)
+            address = server.stdout.readline().split()[-1]
+            form = {"request_type": 5, "user_id": "me", "coins": 1, "diamonds": 2}
+            body = "".join(f'--x\r\nContent-Disposition: form-data; name="{name}"\r\n\r\n{value}\r\n'
+                           for name, value in form.items()) + "--x--\r\n"
+            balance = urllib.request.Request(address + "/pimbo-dolls/contest/script2.php", data=body.encode(),
+                                             headers={"Content-Type": "multipart/form-data; boundary=x"})
+            with self.assertRaises(urllib.error.HTTPError) as refusal:
+                urllib.request.urlopen(balance, timeout=PATIENCE_SECONDS)
+            self.assertEqual(refusal.exception.code, 500)
+            self.assertIsNone(server.poll())
 
     def test_one_home_keeps_the_state_of_one_server_at_a_time(self):
         home = self.folder / "shared"
@@ -210,7 +263,7 @@ class OnADesktop(GameTest):
                 self.xdotool("mousemove", "--window", window, *point, "click", 1)
         self.xdotool("windowmove", window, 20, 20, "windowsize", "--sync", window, *LATER_SIZE)
         self.expect_screen(window, "the resized editor", resized_editor)
-        self.expect_answer([], 1, "already running")
+        self.expect_told([], "already running")
 
         self.assertFalse(is_asleep(game))
         self.xdotool("windowminimize", window)
@@ -224,6 +277,18 @@ class OnADesktop(GameTest):
         self.assertRegex(log, r"\A.*Playing without sound.*\n\Z")
         self.assertTrue((self.home / "game" / "save.json").exists())
         self.assertEqual(json.loads((self.home / "preferences.json").read_text())["yes_age"], 1)
+
+
+    def test_a_start_that_ends_says_why_in_a_window_as_well(self):
+        self.open_desktop()
+        (self.folder / "file").touch()
+        for arguments, limits, message in [
+            (["--home", "file/home"], None, "cannot create its folder"),
+            ([], (20, 20), "only 20 files open at once"),
+        ]:
+            with self.subTest(message):
+                self.expect_told(arguments, message, cwd=self.folder, preexec_fn=limits and (
+                    lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits)))
 
 
 class Installed(GameTest):

@@ -50,6 +50,40 @@ TEST_F(EngineTest, WhatTheFocusAndQuitHooksStoreReachesTheDisk) {
     EXPECT_THAT(Files::Read(home / "preferences.json").value_or(""), testing::HasSubstr("quit"));
 }
 
+using ShortageTest = PlayingTest;
+
+// A routine that fails for want of memory, threads or open files would leave the game half made, so the game ends and
+// says which ran out. Any other failure ends that routine only.
+TEST_F(ShortageTest, AFailureForWantOfMemoryThreadsOrFilesEndsTheGameNamingWhatRanOut) {
+    struct Case {
+        std::function<void()> fail;
+        std::string sentence;  // Empty when the game plays on.
+    };
+    const Case cases[]{
+        {[] { throw std::bad_alloc(); }, "run out of memory"},
+        {[] { throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again)); },
+         "no more threads"},
+        {[] { throw std::system_error(std::make_error_code(std::errc::too_many_files_open)); }, "out of open files"},
+        {[] { throw std::runtime_error("a fault of the code"); }, ""},
+    };
+    AllowError("");
+    for (const Case& failure : cases) {
+        SCOPED_TRACE(failure.sentence);
+        Engine engine({.home = home.Path(), .window = {.headless = true}});
+        Node::Create("witness")->Add<Witness>()->StartRoutine([](std::function<void()> fail) -> Routine {
+            co_await NextFrame();
+            fail();
+        }(failure.fail));
+        if (failure.sentence.empty()) {
+            RunFrames(2);
+            EXPECT_TRUE(errorWatch.Saw("a fault of the code"));
+        } else {
+            EXPECT_THAT([] { RunFrames(2); },
+                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(failure.sentence)));
+        }
+    }
+}
+
 using WindowTest = PlayingTest;
 
 TEST_F(WindowTest, AWideWindowIsLetterboxedForPicturesAndPointerAlike) {

@@ -69,9 +69,9 @@ class Game:
         command = ["prlimit", f"--cpu={CPU_SECONDS}", *limits, self.drive, "--home", self.home, "--size", self.size,
                    "--seed", str(self.chance.randrange(1 << 30)), "--now", str(self.now), self.folder / "script.play"]
         (self.folder / "command").write_text(subprocess.list2cmdline(command) + "\n")
-        # Python's own signal settings let a write beyond the size limit fail, where it would kill.
+        # With the signals at their defaults, as a desktop or a shell starts the game, and not as Python leaves them.
         return subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=ENVIRONMENT,
-                                text=True, errors="replace", restore_signals=False)
+                                text=True, errors="replace", restore_signals=True)
 
     def play(self, script, limits=()):
         """Plays a script to its end and gives what it printed. Even where errors are allowed, exceptions are not."""

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 
 #include "SampleDolls.h"
@@ -48,6 +49,9 @@ void MakePackage(dressup::UpdateMaker& maker, const std::string& dataFolder, con
 }  // namespace
 
 int main(int count, char** arguments) try {
+    // A write past the file-size limit then fails as on a full disk, which every writer handles, instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App line("Makes the miniatures and content packages of Pimbo Dolls.", "pimbo-content");
     std::string dataFolder;
     std::string name;

@@ -3,6 +3,8 @@
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
 
+#include "engine/Engine.h"
+#include "engine/Shortage.h"
 #include "engine/data/DataError.h"
 #include "engine/data/Log.h"
 #include "engine/scene/Ref.h"
@@ -16,6 +18,12 @@ void LogCurrentException() {
         // Bad data is refused by throwing. Anything else is a fault of the code.
         LogException(error);
     } catch (const std::exception& error) {
+        // A game short of memory or files would only fail again, here and there, so it ends and says why.
+        if (const auto shortage = ShortageIn(error); shortage && Engine::IsRunning()) {
+            LogError(*shortage);
+            Engine::Current().Fail(*shortage);
+            return;
+        }
         LogException(error, "Unhandled exception");
     } catch (...) {
         LogError("Unhandled exception of an unknown kind");

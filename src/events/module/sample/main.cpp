@@ -3,10 +3,13 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/Shortage.h"
 #include "engine/async/Time.h"
 #include "engine/data/Clock.h"
 #include "engine/data/ErrorWatch.h"
@@ -86,6 +89,9 @@ private:
 }  // namespace
 
 int main(int count, char** arguments) try {
+    // A write past the file-size limit then fails as on a full disk, which every writer handles, instead of ending
+    // the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     engine::EngineOptions options;
     options.name = "pimbo-dolls";
     if (const auto home = engine::Files::DefaultHome(options.name)) options.home = *home + "-event-sample";
@@ -108,6 +114,7 @@ int main(int count, char** arguments) try {
     }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
-    fmt::print(stderr, "pimbo-event-sample: {}\n", error.what());
+    // Unlike fmt::print, fputs does not throw where standard error lies on a full disk.
+    std::fputs(("pimbo-event-sample: " + engine::SentenceFor(error) + "\n").c_str(), stderr);
     return EXIT_FAILURE;
 }
