@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "server/contest/Digest.h"
 #include "support/Present.h"
@@ -103,6 +104,27 @@ TEST_F(ContestEndpointTest, CountsVotesOnlyWhileTheVotingRuns) {
     EXPECT_EQ(Post(3, {{"candidate_id", SAMPLE}, {"cancel", "1"}}).body, "vote=cancelled");
     EXPECT_EQ(Post(3, {{"candidate_id", "nobody"}}).body, "vote=rejected");
     EXPECT_EQ(SampleScore(), before);
+}
+
+// Players that the ledger keeps stay kept, the game's own first of all, since it reports its balance from the start.
+// Beyond them a new one is turned down, so that ever new names cannot swell the file that every change rewrites.
+TEST_F(ContestEndpointTest, KeepsTheBalancesOfAsManyPlayersAsItHasRoomFor) {
+    const auto report = [this](const std::string& userId, int coins) {
+        return Post(5, {{"user_id", userId}, {"coins", std::to_string(coins)}, {"diamonds", "7"}});
+    };
+    EXPECT_EQ(report("me", 1).body, "money=saved");
+    for (std::size_t other = 1; other < ContestLedger::MOST_BALANCES; ++other) {
+        ASSERT_EQ(report("player" + std::to_string(other), 0).body, "money=saved");
+    }
+    EXPECT_EQ(report("stranger", 0).status, 507);
+    EXPECT_EQ(report("me", 2).body, "money=saved");
+    EXPECT_EQ(report("player1", 3).body, "money=saved");
+
+    const auto stored = nlohmann::json::parse(std::ifstream(site.state / "contest/ledger.json")).at("balances");
+    EXPECT_EQ(stored.size(), ContestLedger::MOST_BALANCES);
+    EXPECT_EQ(stored.at("me").at("coins"), 2);
+    EXPECT_EQ(stored.at("player1").at("coins"), 3);
+    EXPECT_FALSE(stored.contains("stranger"));
 }
 
 }  // namespace

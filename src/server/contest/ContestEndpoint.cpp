@@ -210,7 +210,9 @@ std::string ContestEndpoint::TakeVote(const std::string& userId, const Request& 
 }
 
 std::string ContestEndpoint::TakeBalance(const std::string& userId, const Request& request) {
-    ledger.SetBalance(userId, {Number(request, "coins"), Number(request, "diamonds")});
+    if (!ledger.SetBalance(userId, {Number(request, "coins"), Number(request, "diamonds")})) {
+        throw Refusal("the ledger keeps no more balances", 507);
+    }
     return "money=saved";
 }
 

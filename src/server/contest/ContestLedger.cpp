@@ -99,9 +99,11 @@ bool ContestLedger::RemoveVote(int week, const Vote& vote) {
     return true;
 }
 
-void ContestLedger::SetBalance(const std::string& userId, Balance balance) {
+bool ContestLedger::SetBalance(const std::string& userId, Balance balance) {
+    if (balances.size() >= MOST_BALANCES && !balances.contains(userId)) return false;
     balances[userId] = balance;
     Store();
+    return true;
 }
 
 ContestLedger::Week& ContestLedger::Change(int week) {

@@ -12,6 +12,9 @@ namespace server {
 // the one before it are remembered. A change is on disk before its call returns, or the call throws.
 class ContestLedger {
 public:
+    // Every change rewrites the whole ledger, so ever new user names must not swell it. As many as a week takes dolls.
+    static constexpr std::size_t MOST_BALANCES = 500;
+
     struct Entry {
         std::string userId;
         std::string picture;  // The name of a file in PictureFolder, made of its contents.
@@ -44,7 +47,9 @@ public:
     void AddVote(int week, Vote vote);
     // Takes one such vote back. False when there is none.
     bool RemoveVote(int week, const Vote& vote);
-    void SetBalance(const std::string& userId, Balance balance);
+    // The balance of a user that it keeps, or of a new one while it keeps fewer than MOST_BALANCES. False when there
+    // is no room for it: the balances that it keeps stay kept.
+    bool SetBalance(const std::string& userId, Balance balance);
 
 private:
     void Store() const;
