@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 
 #include "engine/input/Input.h"
@@ -67,6 +68,24 @@ void PostKeyPress(const SDL_KeyboardEvent& key) {
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Input::PostKey(Key::Enter);
 }
 
+// The desktop's message window is as wide as its longest line, even where that is wider than the screen.
+std::string InLines(const std::string& sentence) {
+    constexpr std::size_t LONGEST_LINE = 64;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t start = 0; start < sentence.size();) {
+        const std::size_t end = std::min(sentence.find(' ', start), sentence.size());
+        if (start > lineStart && end - lineStart > LONGEST_LINE) {
+            lines.back() = '\n';
+            lineStart = start;
+        }
+        lines.append(sentence, start, end - start);
+        if (end < sentence.size()) lines += ' ';
+        start = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 Window::Window(WindowOptions windowOptions) : options(std::move(windowOptions)) {
@@ -83,7 +102,10 @@ Window::~Window() {
 }
 
 void Window::Tell(const std::string& title, const std::string& sentence) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), sentence.c_str(), nullptr);
+    // The game has ended already, so a request to end it must not wait for the player.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(sentence).c_str(), nullptr);
 }
 
 void Window::PrepareToDraw() {

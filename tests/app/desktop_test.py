@@ -12,6 +12,7 @@ import re
 import resource
 import shlex
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -27,6 +28,8 @@ BUILD = Path(sys.argv.pop(1)).resolve()
 PATIENCE_SECONDS = 120
 FIRST_SIZE = (270, 480)
 LATER_SIZE = (480, 640)
+SCREEN = (800, 900)
+SMALLEST_HEIGHT = 320  # Of the game's own window.
 TAPS = ["AgeQuestionWindow/yesButton", "PrivacyPolicyWindow/okButton", "place0/dollPreview"]
 EDITOR = "DollEditorInterface/doneButton"
 # Out of 255. It allows for sparkles, blinking and a doll that is dressed at random.
@@ -111,7 +114,7 @@ class GameTest(unittest.TestCase):
         return screens
 
     def open_desktop(self):
-        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "800x900x24", "-noreset",
+        server = self.start("Xvfb", "-displayfd", "1", "-screen", "0", "{}x{}x24".format(*SCREEN), "-noreset",
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
         self.start("openbox", "--startup", f"touch {self.folder}/ready", stdout=subprocess.DEVNULL)
@@ -120,14 +123,23 @@ class GameTest(unittest.TestCase):
     def xdotool(self, *arguments):
         return self.run_to_end("xdotool", *map(str, arguments), check=True).stdout
 
-    def games_windows(self):
-        return set(self.run_to_end("xdotool", "search", "--onlyvisible", "--name", "Pimbo Dolls").stdout.split())
+    def message_windows(self):
+        """The game's windows that are too low to play in."""
+        windows = set()
+        for window in self.run_to_end("xdotool", "search", "--onlyvisible", "--name", "Pimbo Dolls").stdout.split():
+            geometry = re.search(r"Geometry: \d+x(\d+)", self.run_to_end("xdotool", "getwindowgeometry", window).stdout)
+            if geometry and int(geometry.group(1)) < SMALLEST_HEIGHT:
+                windows.add(window)
+        return windows
 
     def expect_told(self, arguments, message, **options):
         """Starts a game that cannot go on, which waits until the player has closed the window that says why."""
-        before = self.games_windows()
-        game = self.start(BUILD / "pimbo-dolls", *arguments, stderr=subprocess.PIPE, **options)
-        told = until(lambda: self.games_windows() - before, "the window that says why").pop()
+        before = self.message_windows()
+        command = options.pop("executable", BUILD / "pimbo-dolls")
+        game = self.start(command, *arguments, stderr=subprocess.PIPE, **options)
+        told = until(lambda: self.message_windows() - before, "the window that says why").pop()
+        width = int(re.search(r"Geometry: (\d+)x", self.xdotool("getwindowgeometry", told)).group(1))
+        self.assertLessEqual(width, SCREEN[0], "The window that says why is wider than the screen")
         self.assertIsNone(game.poll())
         self.run_to_end("wmctrl", "-i", "-c", told, check=True)
         log = game.communicate(timeout=PATIENCE_SECONDS)[1]
@@ -289,6 +301,24 @@ class OnADesktop(GameTest):
             with self.subTest(message):
                 self.expect_told(arguments, message, cwd=self.folder, preexec_fn=limits and (
                     lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits)))
+        if os.geteuid() != 0:
+            self.skipTest("only root may give the save away and still play")
+        # The save belongs to another user, and the game plays without root's right to read any file.
+        save = self.home / "game" / "save.json"
+        save.parent.mkdir(parents=True)
+        save.write_text("{}")
+        os.chown(save, 65534, 65534)
+        save.chmod(0o600)
+        unread = ["setpriv", "--bounding-set", "-dac_override,-dac_read_search", BUILD / "pimbo-dolls"]
+        with self.subTest("a save that the game cannot read"):
+            self.expect_told(unread[1:], "the game cannot read this file", executable=unread[0])
+        with self.subTest("told to end while it waits for the player"):
+            before = self.message_windows()
+            game = self.start(*unread, stderr=subprocess.DEVNULL, start_new_session=True)
+            self.addCleanup(game.kill)
+            until(lambda: self.message_windows() - before, "the window that says why")
+            os.killpg(game.pid, signal.SIGTERM)
+            self.assertEqual(game.wait(timeout=PATIENCE_SECONDS), -signal.SIGTERM)
 
 
 class Installed(GameTest):
