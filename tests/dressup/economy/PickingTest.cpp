@@ -104,8 +104,7 @@ TEST_F(PickingTest, APressTakenAwayAboveTheDropLineDropsNothing) {
         Play(fmt::format("press itemStrip/{}\nmove by:0,-300 0.3\nexpect itemStrip/draggable", tile));
         Play("focus lost\nwait 0.5\nfocus gained\nrelease\nexpect-gone itemStrip/draggable");
         EXPECT_EQ(state(), before);
-        Play(fmt::format("drag itemStrip/{} by:0,-300 0.3\nwait 0.5\ntap-if NewPetCongratulationsWindow/closeButton",
-                         tile));
+        Play(fmt::format("drag itemStrip/{} by:0,-300 0.3\nwait 0.5", tile));
         EXPECT_NE(state(), before);
     }
 }
