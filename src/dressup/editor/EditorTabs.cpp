@@ -133,7 +133,7 @@ void EditorTabs::PollKeyboard() {
     if (keyboard->Status() == TextEntry::State::Done) {
         DebugLog::LogFormat("Renamed to [{0}] on {1}", keyboard->Text(), currentTab);
         // A name that shows nothing, only spaces of whatever width, would be no name at all.
-        if (keyboard->ShowsAnything()) Rename(std::string(engine::Trim(keyboard->Text())));
+        if (std::string name = keyboard->Shown(); !name.empty()) Rename(name);
     }
     CloseKeyboard();
 }

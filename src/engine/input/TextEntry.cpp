@@ -93,8 +93,21 @@ void TextEntry::Backspace() {
     }
 }
 
+std::string TextEntry::Shown() const {
+    std::string_view rest = text;
+    std::size_t first = std::string::npos;
+    std::size_t end = 0;
+    while (!rest.empty()) {
+        const std::size_t at = text.size() - rest.size();
+        if (!Font().Inks(TakeUtf8(rest))) continue;
+        if (first == std::string::npos) first = at;
+        end = text.size() - rest.size();
+    }
+    return first == std::string::npos ? std::string() : text.substr(first, end - first);
+}
+
 bool TextEntry::ShowsAnything() const {
-    return std::ranges::any_of(DecodeUtf8(text), [](char32_t character) { return Font().Inks(character); });
+    return !Shown().empty();
 }
 
 void TextEntry::Finish() {

@@ -24,6 +24,9 @@ public:
     const std::string& Placeholder() const { return placeholder; }
     bool IsSelected() const { return selected; }
 
+    // The text without the characters at either end that leave no mark, spaces of whatever width; empty when nothing
+    // of it shows.
+    std::string Shown() const;
     // Whether any character of the text leaves a mark: one of spaces alone shows nothing.
     bool ShowsAnything() const;
 

@@ -153,6 +153,7 @@ TEST_F(EditingFlowTest, ANameKeepsOnlyWhatCanBeSeenAndNeverBecomesInvisible) {
              Typed{"Mia\U0001F380", "Mia"},                     // A bow, which would be a box.
              Typed{"\u200B\u200B\u200B", "Mia"},                // Zero-width spaces.
              Typed{"\u3000\u00A0\u3000", "Mia"},                // Wide and fixed spaces.
+             Typed{"\u3000Lea\u00A0", "Lea"},                   // They are trimmed as any space is.
              Typed{"\U0001F469\u200D\U0001F467\uFE0F", "Mia"},  // A family.
              Typed{"Zoe\u0308", "Zoe"},                         // An accent typed apart would stand beside its letter.
          }) {

@@ -50,5 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
                     // An accent typed apart would stand beside its letter, and the limit could cut it off.
                     Typed{"Zoe\u0308", "Zoe"}, Typed{"Rosalinde\u0301s", "Rosalinde"}, Typed{"\u0301", "", false}));
 
+class TextEntryShownTest : public EngineTest {};
+
+// A name keeps the spaces between its words and loses those at its ends, also the wide ones of a Japanese keyboard.
+TEST_F(TextEntryShownTest, LosesTheSpacesAtItsEndsOfWhateverWidthAndKeepsThoseWithin) {
+    for (const auto& [text, shown] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"\u3000Mia\u00A0", "Mia"},
+             {" Mary Ann ", "Mary Ann"},
+             {"\u3000さくら\u3000", "さくら"},
+             {"\u3000\u00A0 ", ""},
+         }) {
+        const auto name = TextEntry::Open("", "", 12);
+        name->Type(text);
+        EXPECT_EQ(name->Shown(), shown) << text;
+    }
+}
+
 }  // namespace
 }  // namespace engine
