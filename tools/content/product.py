@@ -65,10 +65,12 @@ def write_whole(path, data):
     draft.replace(path)
 
 
-def run(*command, stdin=b""):
-    """Returns what the command wrote to its standard output."""
+def run(*command, stdin=b"", scratch=None):
+    """Returns what the command wrote to its standard output. A sound library that a tool loads keeps its runtime
+    files in SCRATCH, where one is given, rather than in the user's home."""
+    environment = None if scratch is None else os.environ | {"PULSE_RUNTIME_PATH": str(scratch)}
     try:
-        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, env=environment)
     except FileNotFoundError:
         raise ContentError(f"{command[0]} is not installed; run tools/setup") from None
     if result.returncode != 0:
