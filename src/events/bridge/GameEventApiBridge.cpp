@@ -13,6 +13,7 @@
 #include "core/save/PrizeJournal.h"
 #include "core/web/URLManager.h"
 #include "core/web/WebAssetLoader.h"
+#include "core/windows/InfoWindowHandler.h"
 #include "dressup/catalogue/ItemPicture.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/economy/MoneyPanel.h"
@@ -152,6 +153,8 @@ void GameEventApiBridge::Rewarding(const RewardMap& rewards, const std::string& 
         for (const auto& [itemId, amount] : rewards) GetPrise(itemId, amount);
     });
     if (journal.IsUnsaved(prize)) {
+        Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.cannot_save"),
+                                             core::InfoWindowOptions::OPTION_OK);
         throw std::runtime_error("the game cannot be saved, so the stage stays open until it can");
     }
     Game().actionsToInvoke.Enqueue(this, [this] { SettleRewardedStages(); });

@@ -64,13 +64,6 @@ protected:
         const Json save = Stored("game/save.json");
         return save["money"].Dump() + "/" + save["diamonds"].Dump() + "/" + save["freePetTokens"].Dump();
     }
-
-    // As on a full disk: the save cannot be written, while the diary and the preferences beside it can.
-    static void BlockSave() {
-        fs::remove(SavePath());
-        fs::create_directories(fs::path(SavePath()) / "blocker");
-    }
-    static void UnblockSave() { fs::remove_all(SavePath()); }
 };
 
 // Whatever becomes of the save, the next start finds a prize's payment and its mark both stored, or neither: a mark
@@ -86,13 +79,14 @@ TEST_P(UnsavedPrizesTest, APrizeIsMarkedTakenOnlyOnceTheSaveHoldsItsPayment) {
     const std::string markBefore = StoredMark(payer);
     const std::string balancesBefore = StoredBalances();
 
-    BlockSave();
+    // As on a full disk: the save cannot be written, while the diary and the preferences beside it can.
+    Play("block-file game/save.json");
     payer.pay(*this);
     engine::Preferences::Save();
     EXPECT_EQ(StoredMark(payer), markBefore);
     EXPECT_EQ(StoredBalances(), balancesBefore);
 
-    UnblockSave();
+    Play("unblock-file game/save.json");
     EXPECT_TRUE(Game().Save());
     engine::Preferences::Save();
     EXPECT_NE(StoredMark(payer), markBefore);
@@ -127,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Game().gameEventApiBridge->OnDressUpTaskComplete();
                   test.Play("tap EventButton/button\nwait 1\n" + Test::Steps("open-gift"));
               },
-              [](Test& test) { test.Play(Test::Steps("take-gift")); }, "preferences.json", "tsc.v1_"},
+              [](Test& test) { test.Play(Test::Steps("take-gift") + "\nexpect InfoWindow \"The game cannot save*\""); },
+              "preferences.json", "tsc.v1_"},
         Payer{"ContestReward", [](Test& /*test*/) { Game().contestManager->WeekNumber = 9; },
               [](Test& /*test*/) {
                   Game().contestManager->GetReward({core::RewardData{.coins = 20, .diamonds = 2}}, nullptr);
