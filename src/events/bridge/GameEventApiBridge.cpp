@@ -145,14 +145,14 @@ void GameEventApiBridge::DownloadAssetBundle(const std::string& url, int version
 
 // The module marks the stage as taken as soon as this returns, so the balances are on disk by then, and the journal
 // holds the payment until the mark is stored too. While the save cannot be written, the stage stays open: the game
-// has it marked once a save holds the payment.
+// has it marked once a save holds the payment, and taking it again, once there is room, tries the save again.
 void GameEventApiBridge::Rewarding(const RewardMap& rewards, const std::string& paymentId) {
     const std::string prize = std::string(PRIZE_KIND) + ":" + paymentId;
     core::PrizeJournal journal(Game());
-    journal.Pay(prize, [&rewards] {
+    const bool paid = journal.Pay(prize, [&rewards] {
         for (const auto& [itemId, amount] : rewards) GetPrise(itemId, amount);
     });
-    if (journal.IsUnsaved(prize)) {
+    if (journal.IsUnsaved(prize) && (paid || !Game().Save())) {
         Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.cannot_save"),
                                              core::InfoWindowOptions::OPTION_OK);
         throw std::runtime_error("the game cannot be saved, so the stage stays open until it can");
