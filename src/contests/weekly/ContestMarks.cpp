@@ -61,7 +61,7 @@ void ContestMarks::SettlePaidRewards() {
         const std::optional<int> week = engine::ParseInt(std::string_view(prize).substr(PRIZE_KIND.size() + 1));
         if (week && !journal.IsUnsaved(prize)) {
             MarkRewarded(*week);
-            journal.Settle(prize);
+            if (Preferences::Save()) journal.Settle(prize);
         }
     }
 }

@@ -19,6 +19,7 @@
 #include "dressup/economy/MoneyPanel.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Scene.h"
 #include "events/module/GameEventController.h"
@@ -164,7 +165,7 @@ void GameEventApiBridge::SettleRewardedStages() {
     core::PrizeJournal journal(Game());
     for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
         if (!journal.IsUnsaved(prize) && gameEventModule &&
-            gameEventModule->ConfirmRewarded(prize.substr(PRIZE_KIND.size() + 1))) {
+            gameEventModule->ConfirmRewarded(prize.substr(PRIZE_KIND.size() + 1)) && engine::Preferences::Save()) {
             journal.Settle(prize);
         }
     }

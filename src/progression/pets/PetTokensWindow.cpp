@@ -55,7 +55,7 @@ void SettleToken() {
     const std::string prize = TokenPrize();
     if (journal.IsEntered(prize) && !journal.IsUnsaved(prize)) {
         StoreDeliveryDate("");
-        journal.Settle(prize);
+        if (Preferences::Save()) journal.Settle(prize);
     }
 }
 
@@ -92,7 +92,7 @@ void PetTokensWindow::_init() {
         // The token is in the save already, and a kill kept its delivery from being struck off: watched again, it
         // would bring nothing, and hurrying it would take the coins for nothing.
         StoreDeliveryDate("");
-        journal.Settle(prize);
+        if (Preferences::Save()) journal.Settle(prize);
     } else if (stored) {
         const engine::DateTime arrival =
             core::Time::WithinWait(*stored, Clock::Now(), engine::TimeSpan::FromSeconds(DELIVERY_DURATION));

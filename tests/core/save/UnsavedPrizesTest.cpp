@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,7 @@ struct Payer {
     Step pay;
     std::string markFile;  // Under the home.
     std::string markKey;   // The top-level keys that begin so.
+    std::string message;   // What the player is told while the save cannot be written, if anything.
 };
 
 void PrintTo(const Payer& payer, std::ostream* stream) {
@@ -82,6 +84,7 @@ TEST_P(UnsavedPrizesTest, APrizeIsMarkedTakenOnlyOnceTheSaveHoldsItsPayment) {
     // As on a full disk: the save cannot be written, while the diary and the preferences beside it can.
     Play("block-file game/save.json");
     payer.pay(*this);
+    if (!payer.message.empty()) Play("expect InfoWindow \"" + payer.message + "\"");
     engine::Preferences::Save();
     EXPECT_EQ(StoredMark(payer), markBefore);
     EXPECT_EQ(StoredBalances(), balancesBefore);
@@ -98,9 +101,8 @@ using progression::DiarySimpleTaskInfo;
 using progression::DiarySimpleTaskType;
 using Test = UnsavedPrizesTest;
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryPayer, UnsavedPrizesTest,
-    testing::Values(
+std::vector<Payer> EveryPayer() {
+    return {
         Payer{"DiaryTask",
               [](Test& test) {
                   test.Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::MakePhoto);
@@ -121,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                   Game().gameEventApiBridge->OnDressUpTaskComplete();
                   test.Play("tap EventButton/button\nwait 1\n" + Test::Steps("open-gift"));
               },
-              [](Test& test) { test.Play(Test::Steps("take-gift") + "\nexpect InfoWindow \"The game cannot save*\""); },
-              "preferences.json", "tsc.v1_"},
+              [](Test& test) { test.Play(Test::Steps("take-gift")); }, "preferences.json", "tsc.v1_",
+              "The game cannot save*"},
         Payer{"ContestReward", [](Test& /*test*/) { Game().contestManager->WeekNumber = 9; },
               [](Test& /*test*/) {
                   Game().contestManager->GetReward({core::RewardData{.coins = 20, .diamonds = 2}}, nullptr);
@@ -152,7 +154,39 @@ INSTANTIATE_TEST_SUITE_P(
                   test.Play("until giftButton/indicator\ntap giftButton\nuntil-reachable RewardVideoWindow/getButton");
               },
               [](Test& test) { test.Play("tap RewardVideoWindow/getButton\nuntil-gone RewardVideoWindow"); },
-              "game/save.json", "nextRewardVideoTime"}),
-    [](const auto& info) { return info.param.name; });
+              "game/save.json", "nextRewardVideoTime"}};
+}
+
+std::vector<Payer> MarkedInThePreferences() {
+    std::vector<Payer> payers = EveryPayer();
+    std::erase_if(payers, [](const Payer& payer) { return payer.markFile != "preferences.json"; });
+    return payers;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayer, UnsavedPrizesTest, testing::ValuesIn(EveryPayer()),
+                         [](const auto& info) { return info.param.name; });
+
+// The other way round: the save holds the payment but the preferences cannot take the mark. The journal keeps the
+// prize as taken, so that the next start stores its mark rather than offering it again.
+using UnstorableMarksTest = UnsavedPrizesTest;
+
+TEST_P(UnstorableMarksTest, APrizeStaysTakenUntilItsMarkIsStored) {
+    const Payer& payer = GetParam();
+    Start();
+    AllowError("preferences.json");
+    payer.prepare(*this);
+    ASSERT_TRUE(Game().Save());
+    ASSERT_TRUE(engine::Preferences::Save());
+
+    Play("block-file preferences.json");
+    payer.pay(*this);
+    Play("wait 1");
+    EXPECT_FALSE(engine::Preferences::Save());
+    EXPECT_TRUE(Game().Save());
+    EXPECT_NE(Stored("game/save.json")["paidPrizes"].Dump(), "[]");
+}
+
+INSTANTIATE_TEST_SUITE_P(PayersWithAMarkInThePreferences, UnstorableMarksTest,
+                         testing::ValuesIn(MarkedInThePreferences()), [](const auto& info) { return info.param.name; });
 
 }  // namespace
