@@ -62,17 +62,21 @@ std::optional<std::string> SaveFile::ReadText(const std::string& file) {
     }
 }
 
-void SaveFile::Write(const SaveData& data) const {
-    WriteText(engine::ToJson(data));
+bool SaveFile::Write(const SaveData& data) const {
+    return WriteText(engine::ToJson(data));
 }
 
-void SaveFile::WriteText(const std::string& text) const {
+bool SaveFile::WriteText(const std::string& text) const {
     if (blocked) {
         engine::LogError("Cannot save: a file that could not be read or moved aside is in the way of {}", path);
-    } else if (Files::Replace(path, text)) {
-        // The save itself is safely on disk by now, so the player need not wait for the copy too.
-        Files::Replace(copyPath, text, Files::Durability::Disposable);
+        return false;
     }
+    if (!Files::Replace(path, text)) {
+        return false;
+    }
+    // The save itself is safely on disk by now, so the player need not wait for the copy too.
+    Files::Replace(copyPath, text, Files::Durability::Disposable);
+    return true;
 }
 
 }  // namespace core

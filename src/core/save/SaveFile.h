@@ -18,13 +18,13 @@ public:
     // parsed. Throws engine::ReadError when the system refuses to read the one that it needs.
     std::optional<SaveData> Read();
 
-    // A failure is logged and leaves both files as they were.
-    void Write(const SaveData& data) const;
+    // False when the save on disk does not hold the data: the failure is logged and leaves both files as they were.
+    bool Write(const SaveData& data) const;
 
 private:
     std::optional<SaveData> ReadOrMoveAside(const std::string& file);
     std::optional<std::string> ReadText(const std::string& file);
-    void WriteText(const std::string& text) const;
+    bool WriteText(const std::string& text) const;
 
     std::string path;
     std::string copyPath;

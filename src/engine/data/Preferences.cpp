@@ -96,10 +96,11 @@ void Preferences::DeleteKey(std::string_view key) {
     store.changed = store.values.Remove(key) || store.changed;
 }
 
-void Preferences::Save() {
+bool Preferences::Save() {
     if (store.changed && !store.path.empty()) {
         store.changed = !Files::Replace(store.path, store.values.Dump(Json::Style::Pretty) + "\n");
     }
+    return !store.changed && !store.path.empty();
 }
 
 }  // namespace engine

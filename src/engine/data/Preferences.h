@@ -27,8 +27,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    // Costs nothing when no value has changed. A failure is logged, and the next call tries again.
-    static void Save();
+    // Costs nothing when no value has changed. A failure is logged, and the next call tries again. Tells whether the
+    // file holds every value now, which a store in memory only never does.
+    static bool Save();
 };
 
 }  // namespace engine

@@ -87,6 +87,10 @@ void DiaryTasksManager::OnBind() {
     diaryTipManager = Require<DiaryTipManager>();
 }
 
+void DiaryTasksManager::OnCreate() {
+    Game().OnPrizesSaved.Subscribe(this, &DiaryTasksManager::SettlePaidPrizes);
+}
+
 DiaryTipManager& DiaryTasksManager::TipManager() const {
     return *diaryTipManager;
 }
@@ -135,10 +139,10 @@ std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
     }
 }
 
-void DiaryTasksManager::SaveDiary() {
-    if (const DiaryTasksForDollsSave* save = DiarySave()) {
-        engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
-    }
+bool DiaryTasksManager::SaveDiary() {
+    const DiaryTasksForDollsSave* save = DiarySave();
+    return save && !core::PrizeJournal(Game()).AnyUnsaved(PRIZE_KIND) &&
+           engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
 }
 
 DiaryTasksInfo& DiaryTasksManager::GetTasksInfo(int dollId) {
@@ -246,8 +250,9 @@ void DiaryTasksManager::SetSubTaskCompeted(const DiaryTasksInfo& diary,
     const std::string prize = PrizeOf(diary, TaskPart(task->Type()));
     ReceivePrise(prize, task->prise);
     OnAnyTaskComplete.Raise();
-    SaveDiary();
-    core::PrizeJournal(Game()).Settle(prize);
+    if (SaveDiary()) {
+        core::PrizeJournal(Game()).Settle(prize);
+    }
 }
 
 // The slot's count goes into the same write as the coins, so that a kill cannot split them either.
@@ -258,7 +263,9 @@ void DiaryTasksManager::ClaimMainPrise(DiaryTasksInfo& diary, int multiplier) {
     const std::string prize = PrizeOf(diary, MAIN_PART);
     ReceivePrise(prize, diary.PriseForAllTasks() * multiplier, /*countsForSlot=*/true);
     diary.SetPriseForAllTasksGotten();
-    core::PrizeJournal(Game()).Settle(prize);
+    if (SaveDiary()) {
+        core::PrizeJournal(Game()).Settle(prize);
+    }
     OnMainPriseClaim.Raise();
 }
 
@@ -278,9 +285,10 @@ void DiaryTasksManager::SettlePaidPrizes() {
         if (diary && *diary && prize.starts_with(PrizeOf(**diary, ""))) {
             MarkPaid(**diary, std::string_view(prize).substr(PrizeOf(**diary, "").size()));
         }
-        journal.Settle(prize);
     }
-    SaveDiary();
+    if (SaveDiary()) {
+        for (const std::string& prize : journal.Entered(PRIZE_KIND)) journal.Settle(prize);
+    }
 }
 
 }  // namespace progression

@@ -43,9 +43,12 @@ public:
 
     // Pays a diary's main prize, once.
     void ClaimMainPrise(DiaryTasksInfo& diary, int multiplier);
-    // Marks the prizes that the save holds as paid, for a start that came after a kill. Once the save is loaded.
+    // Marks the prizes that the save holds as paid: at a start that came after a kill, once the save is loaded, and
+    // once a save holds the prizes that were paid while it could not be written.
     void SettlePaidPrizes();
-    void SaveDiary();
+    // False when the diary is not on disk as it is now. While a prize's payment is not in the save, its mark stays out
+    // of the file, and so does the rest of the diary.
+    bool SaveDiary();
 
     // The path of the diary file.
     static std::string DiarySaveFolder();
@@ -56,6 +59,7 @@ public:
 
 private:
     void OnBind() override;
+    void OnCreate() override;
 
     // Read on first use; null until Init has finished, and while the system refuses to read the file.
     DiaryTasksForDollsSave* DiarySave();
