@@ -73,8 +73,8 @@ def spotted(data, chance):
 
 
 def far_too_large(data, chance):
-    """Still good JSON, but far larger than the game ever writes, even for as many dolls as a save can hold."""
-    return data + b" " * (256 << 20)
+    """Still good JSON, but far larger than the game ever writes."""
+    return data + b" " * (64 << 20)
 
 
 def _standing_in(make):

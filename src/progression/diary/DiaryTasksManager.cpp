@@ -119,8 +119,8 @@ DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
         return GenerateNewSave();
     }
     try {
-        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, MAX_FILE_BYTES).value_or(""),
-                                                        path);
+        const std::size_t limit = MaxFileBytes(Game().saveData.dolls.size());
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, limit).value_or(""), path);
     } catch (const engine::ReadError& error) {
         // The diary may well be whole once the system lets it be read, so it is neither set aside nor written over:
         // this run plays with a fresh diary that is kept in memory only.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/save/SaveFile.h"
 #include "engine/async/Event.h"
 #include "engine/scene/Component.h"
 #include "progression/diary/DiaryTasksInfo.h"
@@ -27,8 +27,13 @@ public:
     // A doll's diary at its largest: every number at its longest, and an item, a tag and a colour named in 32 bytes
     // each, even bytes that the file must escape twice over, take 1,887 bytes. Ours take some 1,100.
     static constexpr std::size_t LARGEST_DIARY_BYTES = 2048;
-    // A file far larger was not written by the game, for as many dolls as the save can hold.
-    static constexpr std::size_t MAX_FILE_BYTES = core::SaveFile::MOST_DOLLS * LARGEST_DIARY_BYTES;
+    // The diary is read once the save is loaded, and holds a diary for each of its dolls. Under the floor, a cabinet
+    // of fifty dolls has room for names far longer than ours. A file far larger was not written by the game, and
+    // reading it whole would cost the player's memory.
+    static constexpr std::size_t LEAST_FILE_LIMIT = std::size_t{1} << 20U;
+    static constexpr std::size_t MaxFileBytes(std::size_t dolls) {
+        return std::max(LEAST_FILE_LIMIT, dolls * LARGEST_DIARY_BYTES);
+    }
 
     // Fetches the configuration. Without a readable one, the defaults serve.
     engine::Routine Init(std::string configUrl);

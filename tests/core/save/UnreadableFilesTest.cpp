@@ -12,17 +12,22 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view PAID_PRIZE = "diary:0:2027-03-01 09:00:00:main";
+
 // A player's home in which every stored file is whole.
 const std::map<std::string, std::string> HOME_FILES = {
     {"preferences.json", R"({"yes_age":-1,"names_gotten":1})"},
-    {"game/save.json", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}]})"},
-    {"game/save.json.bak", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}]})"},
+    {"game/save.json", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}],)"
+                       R"("paidPrizes":["diary:0:2027-03-01 09:00:00:main"]})"},
+    {"game/save.json.bak", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}],)"
+                           R"("paidPrizes":["diary:0:2027-03-01 09:00:00:main"]})"},
     {"game/diary_save.json", R"({"tasksForDolls":{"pairs":[]}})"},
     {"server/contest/ledger.json", R"({"balances":{},"weeks":[]})"},
 };
@@ -117,6 +122,9 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadIsNeitherMovedNorWrittenOver
         if (!GetParam().playsOn.empty()) {
             ExpectError(unreadable.front() + ": the game cannot read this file: " + std::strerror(EACCES));
             for (int run = 0; run < 2; ++run) Start(GetParam().playsOn);
+            // A prize paid before is marked in the diary that is held back, and waits for it.
+            std::ifstream save(InHome("game/save.json"));
+            EXPECT_THAT(std::string(std::istreambuf_iterator<char>(save), {}), testing::HasSubstr(PAID_PRIZE));
         } else {
             EXPECT_THAT([&] { Start(""); },
                         testing::ThrowsMessage<std::exception>(testing::AllOf(
@@ -132,15 +140,16 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadIsNeitherMovedNorWrittenOver
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredFiles, UnreadableFilesTest,
-                         testing::Values(Case{"TheSaveAndItsCopy", {"game/save.json", "game/save.json.bak"}},
-                                         Case{"TheSaveWithAGoodCopy", {"game/save.json"}},
-                                         Case{"TheDiary",
-                                              {"game/diary_save.json"},
-                                              "until place0/diaryProgressBarText 0/4\ntap place0/diaryInfo\n"
-                                              "until simpleTask/taskText\ntap DiaryTasksWindow/closeButton"},
-                                         Case{"ThePreferences", {"preferences.json"}},
-                                         Case{"TheContestLedger", {"server/contest/ledger.json"}}),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StoredFiles, UnreadableFilesTest,
+    testing::Values(Case{"TheSaveAndItsCopy", {"game/save.json", "game/save.json.bak"}},
+                    Case{"TheSaveWithAGoodCopy", {"game/save.json"}},
+                    Case{"TheDiary",
+                         {"game/diary_save.json"},
+                         "until place0/diaryProgressBarText 0/4\ntap place0/diaryInfo\n"
+                         "until simpleTask/taskText\ntap DiaryTasksWindow/closeButton\nskip-challenge"},
+                    Case{"ThePreferences", {"preferences.json"}},
+                    Case{"TheContestLedger", {"server/contest/ledger.json"}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,7 +1,8 @@
-#include <filesystem>
 #include <set>
 
 #include "core/records/FeatureItem.h"
+#include "core/records/SaveData.h"
+#include "core/save/SaveFile.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
@@ -186,26 +187,36 @@ TEST_F(DiaryTasksTest, AnUnreadableFileIsMovedAside) {
     EXPECT_EQ(engine::Files::Read(InData("diary_save.json.damaged")), R"({"tasksForDolls":{"pai)");
 }
 
-// The save holds thousands of dolls, and all their diaries are read back.
-TEST_F(DiaryTasksTest, TheDiariesOfThousandsOfDollsAreReadBack) {
-    constexpr int THOUSANDS = 2500;
-    const std::string diaries = FileOfLargestDiaries(THOUSANDS);
-    ASSERT_GT(diaries.size(), std::size_t{4} << 20U);
+// A save of hundreds of dolls has megabytes of diaries, and all of them are read back.
+TEST_F(DiaryTasksTest, TheDiariesOfHundredsOfDollsAreReadBack) {
+    constexpr int HUNDREDS = 600;
+    const std::string diaries = FileOfLargestDiaries(HUNDREDS);
+    ASSERT_GT(diaries.size(), DiaryTasksManager::LEAST_FILE_LIMIT);
+    core::SaveData save;
+    save.isNewVersionSave = true;
+    save.first_money_added = 1;
+    for (int id = 0; id < HUNDREDS; ++id) {
+        save.dolls.push_back(
+            std::make_shared<core::DollData>(core::DollData{.id = id, .dollname = "M", .petname = "T"}));
+    }
+    core::SaveFile(InData("save.json")).Write(save);
     engine::Files::Replace(InData("diary_save.json"), diaries);
     Start();
     EXPECT_FALSE(engine::Files::Exists(InData("diary_save.json.damaged")));
     EXPECT_EQ(
         engine::FromJson<DiaryTasksForDollsSave>(*engine::Files::Read(InData("diary_save.json"))).tasksForDolls.size(),
-        THOUSANDS);
+        HUNDREDS);
 }
 
-TEST_F(DiaryTasksTest, AFileLargerThanTheGameWritesForAllTheDollsItCanHoldIsMovedAsideUnread) {
-    const std::string path = InData("diary_save.json");
-    engine::Files::Replace(path, StoredFile({}));
-    std::filesystem::resize_file(path, DiaryTasksManager::MAX_FILE_BYTES + 1);
+// A cabinet of a few dolls never wrote megabytes of diary, and so much is not held in memory.
+TEST_F(DiaryTasksTest, AFileFarLargerThanTheGameWritesForTheDollsOfTheSaveIsMovedAsideUnread) {
+    const std::string tooLarge =
+        StoredFile({StoredDiary(0, "2027-03-01 10:00:00", StoredTask("SimpleTask", 0, "{}"))}) +
+        std::string(DiaryTasksManager::LEAST_FILE_LIMIT, ' ');
+    engine::Files::Replace(InData("diary_save.json"), tooLarge);
     Start();
     EXPECT_EQ(Diary().tasksInfos.size(), 4);
-    EXPECT_EQ(std::filesystem::file_size(path + ".damaged"), DiaryTasksManager::MAX_FILE_BYTES + 1);
+    EXPECT_EQ(engine::Files::Read(InData("diary_save.json.damaged")), tooLarge);
 }
 
 TEST_F(DiaryTasksTest, ADiaryIsDueAtMidnightAWeekOnOrTheDayAfterItsPrizeWasClaimed) {
