@@ -10,6 +10,7 @@
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "progression/deliveries/AllActiveAndFinishedDeliveriesWindow.h"
 #include "progression/deliveries/DeliveryArrivedWindow.h"
@@ -149,8 +150,14 @@ void DeliveryManager::WithdrawNotifications(engine::DateTime now) {
     }
 }
 
-// An order that a kill kept from being struck off comes again, and must not be entered twice.
+// An order that a kill kept from being struck off comes again, and must not be entered twice. One for an item that
+// the catalogue does not know came from damaged preferences, and brings nothing.
 void DeliveryManager::Receive(const Delivery& delivery) {
+    if (!Game().dollEditorManager->GetFeatureItem(delivery.name)) {
+        engine::LogWarning("A delivery of an unknown item \"{}\" is dropped", delivery.name);
+        std::erase(activeDeliveries, delivery);
+        return;
+    }
     DebugLog::Log("Add To gottenItems " + delivery.name);
     for (std::vector<std::string>* items : {&Game().saveData.gottenItems, &Game().dollEditorManager->DeliveredItems}) {
         if (!engine::Holds(*items, delivery.name)) items->push_back(delivery.name);

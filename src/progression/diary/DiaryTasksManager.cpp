@@ -12,10 +12,10 @@
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/editor/DollEditorManager.h"
-#include "engine/Engine.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
 #include "progression/diary/DiaryTaskGenerator.h"
@@ -46,9 +46,6 @@ bool IsForDressingPet(const core::FeatureItem& item) {
     const core::FeatureCategory* category = Game().dollEditorManager->GetFeatureCategory(item.category);
     return category && category->forPet && category->id != core::Configuration().petBodyCategory;
 }
-
-// The four tasks of each of fifty dolls take some 65 kB. A file far larger was not written by the game.
-constexpr std::size_t MAX_DIARY_BYTES = std::size_t{4} << 20U;
 
 constexpr std::string_view PRIZE_KIND = "diary";
 constexpr std::string_view MAIN_PART = "main";
@@ -120,18 +117,20 @@ DiaryTasksForDollsSave* DiaryTasksManager::DiarySave() {
     return _diarySave ? &*_diarySave : nullptr;
 }
 
-std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
+DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
     const std::string path = DiarySaveFolder();
     if (!engine::Files::Exists(path)) {
         return GenerateNewSave();
     }
     try {
-        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, MAX_DIARY_BYTES).value_or(""),
-                                                        path);
+        const std::size_t limit = MaxFileBytes(Game().saveData.dolls.size());
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, limit).value_or(""), path);
     } catch (const engine::ReadError& error) {
-        // The diary may well be whole, and a new one would be written over it.
-        engine::Engine::Current().Fail(error.what());
-        return std::nullopt;
+        // The diary may well be whole once the system lets it be read, so it is neither set aside nor written over:
+        // this run plays with a fresh diary that is kept in memory only.
+        engine::LogError("The diary is played afresh for this run and not saved: {}", error.what());
+        diaryFileHeldBack = true;
+        return GenerateNewSave();
     } catch (const std::exception& error) {
         engine::LogWarning("The diary file cannot be read and is moved aside: {}", error.what());
         engine::Files::MoveAside(path);
@@ -141,7 +140,7 @@ std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
 
 bool DiaryTasksManager::SaveDiary() {
     const DiaryTasksForDollsSave* save = DiarySave();
-    return save && !core::PrizeJournal(Game()).AnyUnsaved(PRIZE_KIND) &&
+    return save && !diaryFileHeldBack && !core::PrizeJournal(Game()).AnyUnsaved(PRIZE_KIND) &&
            engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
 }
 
@@ -278,6 +277,10 @@ void DiaryTasksManager::ReceivePrise(const std::string& prize, DiaryTaskPrise pr
 
 void DiaryTasksManager::SettlePaidPrizes() {
     DiaryTasksForDollsSave* save = DiarySave();
+    // The marks of these prizes are in the diary that cannot be read: they wait for it.
+    if (diaryFileHeldBack) {
+        return;
+    }
     core::PrizeJournal journal(Game());
     for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
         const auto* diary = save ? save->tasksForDolls.Find(DollOf(prize)) : nullptr;
