@@ -10,7 +10,6 @@
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
-#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "progression/deliveries/AllActiveAndFinishedDeliveriesWindow.h"
 #include "progression/deliveries/DeliveryArrivedWindow.h"
@@ -114,9 +113,12 @@ void DeliveryManager::UpdateOncePerSecond() {
     KeepWithinTheirWait(now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
     WithdrawNotifications(now);
 
+    // An order for an item that the catalogue does not know this run waits: its bundle may come at the next start,
+    // and one from damaged preferences then waits unseen, bringing nothing.
     std::vector<Delivery> arrivedDeliveries;
-    std::ranges::copy_if(activeDeliveries, std::back_inserter(arrivedDeliveries),
-                         [now](const Delivery& delivery) { return delivery.deliveryTime <= now; });
+    std::ranges::copy_if(activeDeliveries, std::back_inserter(arrivedDeliveries), [now](const Delivery& delivery) {
+        return delivery.deliveryTime <= now && Game().dollEditorManager->GetFeatureItem(delivery.name);
+    });
     if (arrivedDeliveries.empty()) {
         return;
     }
@@ -150,14 +152,8 @@ void DeliveryManager::WithdrawNotifications(engine::DateTime now) {
     }
 }
 
-// An order that a kill kept from being struck off comes again, and must not be entered twice. One for an item that
-// the catalogue does not know came from damaged preferences, and brings nothing.
+// An order that a kill kept from being struck off comes again, and must not be entered twice.
 void DeliveryManager::Receive(const Delivery& delivery) {
-    if (!Game().dollEditorManager->GetFeatureItem(delivery.name)) {
-        engine::LogWarning("A delivery of an unknown item \"{}\" is dropped", delivery.name);
-        std::erase(activeDeliveries, delivery);
-        return;
-    }
     DebugLog::Log("Add To gottenItems " + delivery.name);
     for (std::vector<std::string>* items : {&Game().saveData.gottenItems, &Game().dollEditorManager->DeliveredItems}) {
         if (!engine::Holds(*items, delivery.name)) items->push_back(delivery.name);

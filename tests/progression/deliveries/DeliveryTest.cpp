@@ -62,14 +62,15 @@ TEST_F(DeliveryTest, OrdersThatComeDueTogetherShareOneWindowAndFreeTheVans) {
     EXPECT_TRUE(DeliveryManager::DeliveryAvailable());
 }
 
-TEST_F(DeliveryTest, AnOrderForAnItemThatTheCatalogueDoesNotKnowBringsNothing) {
+// Its bundle may not have come this run, so the order is kept for a later one rather than lost.
+TEST_F(DeliveryTest, AnOrderForAnItemThatTheCatalogueDoesNotKnowBringsNothingAndWaits) {
     engine::Preferences::SetString("deliveries", "zz_999|0|1,09_010|0|2");
     Game().deliveryManager = std::make_unique<DeliveryManager>();
     Game().updatablesOncePerSecond.Add(Game().deliveryManager.get());
-    Play("until DeliveryArrivedWindow");
+    Play("until DeliveryArrivedWindow\nexpect itemImages/itemImage1\nexpect-gone itemImages/itemImage2");
     EXPECT_EQ(Game().saveData.gottenItems, std::vector<std::string>{"09_010"});
     EXPECT_EQ(Editor().DeliveredItems, std::vector<std::string>{"09_010"});
-    EXPECT_EQ(engine::Preferences::GetString("deliveries", "missing"), "");
+    EXPECT_EQ(engine::Preferences::GetString("deliveries", "missing"), "zz_999|0|-1");
 }
 
 TEST_F(DeliveryTest, HurryingIsPaidOnceAndOnlyForAnItemThatIsNotDue) {
