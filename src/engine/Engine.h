@@ -64,6 +64,11 @@ public:
     // std::runtime_error, and Quit runs no hook, so that nothing more is saved. The first reason counts.
     void Fail(std::string reason);
 
+    // Until the game has started, a failure for want of memory, threads or open files ends it, since the start would
+    // wait for ever on what failed. From then on such a failure ends only what failed, as any other does.
+    void MarkStarted() { started = true; }
+    bool HasStarted() const { return started; }
+
     // Losing focus ends the press and saves the preferences.
     void SetFocused(bool value);
     bool IsFocused() const { return focused; }
@@ -89,6 +94,7 @@ private:
     bool focused = true;
     bool quitRequested = false;
     bool hasQuit = false;
+    bool started = false;
     std::optional<std::string> failure;
 };
 

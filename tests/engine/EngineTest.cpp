@@ -52,12 +52,13 @@ TEST_F(EngineTest, WhatTheFocusAndQuitHooksStoreReachesTheDisk) {
 
 using ShortageTest = PlayingTest;
 
-// A routine that fails for want of memory, threads or open files would leave the game half made, so the game ends and
-// says which ran out. Any other failure ends that routine only.
-TEST_F(ShortageTest, AFailureForWantOfMemoryThreadsOrFilesEndsTheGameNamingWhatRanOut) {
+// A routine of the start that fails for want of memory, threads or open files would leave the start waiting for
+// ever, so the game ends and says which ran out. Once the game has started, such a failure ends that routine only, as
+// any other does, and names what ran out in the log.
+TEST_F(ShortageTest, AFailureForWantOfMemoryThreadsOrFilesEndsAStartNamingWhatRanOut) {
     struct Case {
         std::function<void()> fail;
-        std::string sentence;  // Empty when the game plays on.
+        std::string sentence;  // Empty when the start plays on.
     };
     const Case cases[]{
         {[] { throw std::bad_alloc(); }, "run out of memory"},
@@ -68,18 +69,21 @@ TEST_F(ShortageTest, AFailureForWantOfMemoryThreadsOrFilesEndsTheGameNamingWhatR
     };
     AllowError("");
     for (const Case& failure : cases) {
-        SCOPED_TRACE(failure.sentence);
-        Engine engine({.home = home.Path(), .window = {.headless = true}});
-        Node::Create("witness")->Add<Witness>()->StartRoutine([](std::function<void()> fail) -> Routine {
-            co_await NextFrame();
-            fail();
-        }(failure.fail));
-        if (failure.sentence.empty()) {
-            RunFrames(2);
-            EXPECT_TRUE(errorWatch.Saw("a fault of the code"));
-        } else {
-            EXPECT_THAT([] { RunFrames(2); },
-                        testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(failure.sentence)));
+        for (const bool started : {true, false}) {
+            SCOPED_TRACE(failure.sentence + (started ? ", started" : ", starting"));
+            Engine engine({.home = home.Path(), .window = {.headless = true}});
+            if (started) engine.MarkStarted();
+            Node::Create("witness")->Add<Witness>()->StartRoutine([](std::function<void()> fail) -> Routine {
+                co_await NextFrame();
+                fail();
+            }(failure.fail));
+            if (failure.sentence.empty() || started) {
+                RunFrames(2);
+                EXPECT_TRUE(errorWatch.Saw(failure.sentence.empty() ? "a fault of the code" : failure.sentence));
+            } else {
+                EXPECT_THAT([] { RunFrames(2); },
+                            testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(failure.sentence)));
+            }
         }
     }
 }

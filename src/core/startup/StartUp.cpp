@@ -17,6 +17,7 @@
 #include "core/web/WebAssetLoader.h"
 #include "core/windows/InfoWindowHandler.h"
 #include "dressup/cabinet/CabinetManager.h"
+#include "engine/Engine.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Preferences.h"
 #include "events/bridge/GameEventApiBridge.h"
@@ -65,6 +66,7 @@ engine::Routine StartUp::Run() {
     StartContest();
     AdvertStartUp::ReportApplicationStart();
     finished = true;
+    engine::Engine::Current().MarkStarted();
 }
 
 void StartUp::ReadFirstRunTime() {

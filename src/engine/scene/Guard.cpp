@@ -18,13 +18,14 @@ void LogCurrentException() {
         // Bad data is refused by throwing. Anything else is a fault of the code.
         LogException(error);
     } catch (const std::exception& error) {
-        // A game short of memory or files would only fail again, here and there, so it ends and says why.
-        if (const auto shortage = ShortageIn(error); shortage && Engine::IsRunning()) {
+        const auto shortage = ShortageIn(error);
+        // A start short of memory or files would wait for ever on what failed, so it ends and says why.
+        if (shortage && Engine::IsRunning() && !Engine::Current().HasStarted()) {
             LogError(*shortage);
             Engine::Current().Fail(*shortage);
             return;
         }
-        LogException(error, "Unhandled exception");
+        LogException(error, shortage.value_or("Unhandled exception"));
     } catch (...) {
         LogError("Unhandled exception of an unknown kind");
     }
