@@ -127,5 +127,34 @@ TEST_F(ContestEndpointTest, KeepsTheBalancesOfAsManyPlayersAsItHasRoomFor) {
     EXPECT_FALSE(stored.contains("stranger"));
 }
 
+// Every vote rewrites the ledger too, and each new name may cast a player's votes, so a week keeps so many at most.
+// Taking one back, or turning one round, still works when the week is full.
+TEST_F(ContestEndpointTest, KeepsAsManyVotesAWeekAsItHasRoomFor) {
+    now += ContestCalendar::SUBMISSION_LENGTH;
+    const int week = ContestCalendar(now).week;
+    nlohmann::json votes = nlohmann::json::array();
+    for (std::size_t vote = 0; vote + 1 < ContestEndpoint::MOST_VOTES; ++vote) {
+        votes.push_back(
+            {{"voterId", "player" + std::to_string(vote / static_cast<std::size_t>(ContestEndpoint::VOTES_PER_WEEK))},
+             {"candidateId", SAMPLE},
+             {"plus", true}});
+    }
+    fs::create_directories(site.state / "contest");
+    std::ofstream(site.state / "contest/ledger.json")
+        << nlohmann::json{{"weeks", {{week, {{"entries", nlohmann::json::array()}, {"votes", votes}}}}},
+                          {"balances", nlohmann::json::object()}};
+    contest = std::make_unique<ContestEndpoint>(site);
+    const Form sample{{"candidate_id", SAMPLE}};
+
+    EXPECT_EQ(Post(3, sample).body, "vote=accepted");
+    EXPECT_EQ(Post(3, {{"candidate_id", SAMPLE}, {"user_id", "stranger"}}).status, 507);
+    EXPECT_EQ(Post(4, sample).body, "prev-vote=cancelled|vote=accepted");
+    EXPECT_EQ(Post(4, {{"candidate_id", SAMPLE}, {"cancel", "1"}}).body, "vote=cancelled");
+    EXPECT_EQ(Post(3, {{"candidate_id", SAMPLE}, {"user_id", "stranger"}}).body, "vote=accepted");
+
+    now += WEEK;
+    EXPECT_EQ(Post(3, {{"candidate_id", SAMPLE}, {"user_id", "stranger"}}).body, "vote=accepted");
+}
+
 }  // namespace
 }  // namespace server

@@ -203,7 +203,12 @@ std::string ContestEndpoint::TakeVote(const std::string& userId, const Request& 
     if (request.Field("cancel") == "1") {
         return ledger.RemoveVote(today.week, {userId, candidateId, plus}) ? "vote=cancelled" : REJECTED;
     }
-    if (std::ssize(VotesOf(ledger.Of(today.week), userId)) >= VOTES_PER_WEEK) return REJECTED;
+    const ContestLedger::Week week = ledger.Of(today.week);
+    if (std::ssize(VotesOf(week, userId)) >= VOTES_PER_WEEK) return REJECTED;
+    if (week.votes.size() >= MOST_VOTES &&
+        std::ranges::count(week.votes, ContestLedger::Vote{userId, candidateId, !plus}) == 0) {
+        throw Refusal("the week takes no more votes", 507);
+    }
     const bool changedMind = ledger.RemoveVote(today.week, {userId, candidateId, !plus});
     ledger.AddVote(today.week, {userId, candidateId, plus});
     return changedMind ? "prev-vote=cancelled|vote=accepted" : "vote=accepted";

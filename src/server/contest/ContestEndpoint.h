@@ -13,7 +13,9 @@ public:
     static constexpr std::string_view FOLDER = "/pimbo-dolls/contest/";
     static constexpr std::size_t LARGEST_PICTURE_BYTES = 2 << 20;
     static constexpr std::size_t MOST_ENTRIES = 500;
-    static constexpr int VOTES_PER_WEEK = 2000;
+    static constexpr int VOTES_PER_WEEK = 2000;  // Of each player.
+    // Every vote rewrites the ledger, so ever new names must not swell a week's votes: as many as two players may cast.
+    static constexpr std::size_t MOST_VOTES = 2 * static_cast<std::size_t>(VOTES_PER_WEEK);
 
     // What keeps players out. It holds for all of them and is not stored.
     struct Restrictions {
