@@ -6,6 +6,7 @@
 #include <csignal>
 #include <stdexcept>
 
+#include "engine/data/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Renderer.h"
@@ -25,10 +26,16 @@ constexpr float SHARE_OF_DESKTOP = 0.92F;  // Leaves room for the title bar.
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+// Whether video runs on a driver that draws where nobody sees it.
+bool ShowsNothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+           std::string_view(driver) == "evdev";
+}
+
 // Without a display SDL falls back on a driver that shows nothing.
 bool RunsUnseen() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy" || driver == "evdev") && !SDL_getenv("SDL_VIDEODRIVER");
+    return ShowsNothing() && !SDL_getenv("SDL_VIDEODRIVER");
 }
 
 // Video and the GL driver stay until the process ends, as Mesa leaks memory when it is unloaded.
@@ -68,24 +75,6 @@ void PostKeyPress(const SDL_KeyboardEvent& key) {
     if (code == SDLK_RETURN || code == SDLK_KP_ENTER) Input::PostKey(Key::Enter);
 }
 
-// The desktop's message window is as wide as its longest line, even where that is wider than the screen.
-std::string InLines(const std::string& sentence) {
-    constexpr std::size_t LONGEST_LINE = 64;
-    std::string lines;
-    std::size_t lineStart = 0;
-    for (std::size_t start = 0; start < sentence.size();) {
-        const std::size_t end = std::min(sentence.find(' ', start), sentence.size());
-        if (start > lineStart && end - lineStart > LONGEST_LINE) {
-            lines.back() = '\n';
-            lineStart = start;
-        }
-        lines.append(sentence, start, end - start);
-        if (end < sentence.size()) lines += ' ';
-        start = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 Window::Window(WindowOptions windowOptions) : options(std::move(windowOptions)) {
@@ -102,10 +91,15 @@ Window::~Window() {
 }
 
 void Window::Tell(const std::string& title, const std::string& sentence) {
+    // The desktop's message window is as wide as its longest line, even where that is wider than the screen.
+    constexpr std::size_t LONGEST_LINE = 64;
+    // A driver that shows nothing would leave the message window to the desktop's own, which nobody may be watching.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (ShowsNothing()) return;
     // The game has ended already, so a request to end it must not wait for the player.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(sentence).c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), InLines(sentence, LONGEST_LINE).c_str(), nullptr);
 }
 
 void Window::PrepareToDraw() {

@@ -296,11 +296,17 @@ class OnADesktop(GameTest):
         (self.folder / "file").touch()
         for arguments, limits, message in [
             (["--home", "file/home"], None, "cannot create its folder"),
+            # A path is broken into lines too, at its folders.
+            (["--home", "file/" + "/".join(["папка-для-игры"] * 10)], None, "папка-для-игры: the game cannot"),
             ([], (20, 20), "only 20 files open at once"),
         ]:
             with self.subTest(message):
                 self.expect_told(arguments, message, cwd=self.folder, preexec_fn=limits and (
                     lambda: resource.setrlimit(resource.RLIMIT_NOFILE, limits)))
+        with self.subTest("a driver that shows nothing waits for nobody"):
+            self.environment["SDL_VIDEODRIVER"] = "offscreen"
+            self.expect_answer(["--home", "file/home"], 1, "cannot create its folder")
+            del self.environment["SDL_VIDEODRIVER"]
         if os.geteuid() != 0:
             self.skipTest("only root may give the save away and still play")
         # The save belongs to another user, and the game plays without root's right to read any file.

@@ -1,8 +1,10 @@
 #include "engine/data/Strings.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -188,6 +190,74 @@ std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
         TakeUtf8(rest);
     }
     return text.substr(0, text.size() - rest.size());
+}
+
+namespace {
+
+// The ranges of characters that a terminal or a window's font draws twice as wide as a letter.
+bool IsWide(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> WIDE[]{
+        {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
+        {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
+        {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x3FFFD},
+    };
+    return std::ranges::any_of(
+        WIDE, [&](const auto& range) { return character >= range.first && character <= range.second; });
+}
+
+std::size_t Columns(std::u32string_view characters) {
+    std::size_t columns = 0;
+    for (const char32_t character : characters) columns += IsWide(character) ? 2 : 1;
+    return columns;
+}
+
+// How many of the word's first characters fill at most `columns`, and at least one.
+std::size_t Fitting(std::u32string_view word, std::size_t columns) {
+    std::size_t count = 0;
+    for (std::size_t used = 0; count < word.size(); ++count) {
+        used += IsWide(word[count]) ? 2 : 1;
+        if (used > columns) break;
+    }
+    return std::max<std::size_t>(count, 1);
+}
+
+}  // namespace
+
+std::string InLines(std::string_view text, std::size_t columns) {
+    std::u32string lines;
+    std::size_t used = 0;  // By the line so far.
+    const auto breakLine = [&] {
+        lines += U'\n';
+        used = 0;
+    };
+    bool first = true;
+    for (const std::string& paragraph : Split(text, '\n')) {
+        if (!std::exchange(first, false)) breakLine();
+        for (const std::string& word : Split(paragraph, ' ', EmptyParts::Drop)) {
+            const std::u32string characters = DecodeUtf8(word);
+            std::u32string_view rest = characters;
+            if (used > 0) {
+                if (used + 1 + Columns(rest) > columns) {
+                    breakLine();
+                } else {
+                    lines += U' ';
+                    ++used;
+                }
+            }
+            while (used + Columns(rest) > columns) {
+                std::size_t piece = Fitting(rest, columns - used);
+                // A path is broken after a folder's name, unless that would leave a short line.
+                const std::size_t slash = rest.substr(0, piece).find_last_of(U'/');
+                if (slash != std::u32string_view::npos && 2 * (slash + 1) >= piece) piece = slash + 1;
+                lines += rest.substr(0, piece);
+                rest.remove_prefix(piece);
+                breakLine();
+            }
+            lines += rest;
+            used += Columns(rest);
+        }
+    }
+    return EncodeUtf8(lines);
 }
 
 }  // namespace engine

@@ -49,4 +49,9 @@ char32_t TakeUtf8(std::string_view& text);
 // The first `count` characters, as a view into `text`.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count);
 
+// Breaks a text at its spaces into lines of at most `columns` columns, for a window that is as wide as its longest
+// line. A wide character (Chinese, Japanese, Korean) takes two columns. A word that is longer is broken after a '/'
+// where it has one, as a path would be, or else between two characters.
+std::string InLines(std::string_view text, std::size_t columns);
+
 }  // namespace engine

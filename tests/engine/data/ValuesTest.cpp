@@ -47,6 +47,22 @@ TEST(Strings, CountCharactersNotBytes) {
     EXPECT_EQ(ToUpper("ёж éva"), "ЁЖ ÉVA");
 }
 
+// A message window is as wide as its longest line, so its lines are measured as they are drawn, never in bytes.
+TEST(Strings, BreakIntoLinesOfColumnsBetweenWholeCharacters) {
+    const struct {
+        const char* text;
+        std::size_t columns;
+        const char* lines;
+    } cases[]{
+        {"The game cannot read this file", 20, "The game cannot read\nthis file"},
+        {"Игра не может прочесть файл", 20, "Игра не может\nпрочесть файл"},
+        {"ゲームはこのファイルを読めません", 21, "ゲームはこのファイル\nを読めません"},
+        {"/home/ann/documents/pimbo/save.json: gone", 20, "/home/ann/documents/\npimbo/save.json:\ngone"},
+        {"Too  many\nfiles", 20, "Too many\nfiles"},
+    };
+    for (const auto& [text, columns, lines] : cases) EXPECT_EQ(InLines(text, columns), lines) << text;
+}
+
 TEST(Color, SurvivesHtmlAndHsv) {
     for (const std::string hex : {"FF8800", "12C0A5", "7F10FE", "E01040", "808080", "000000"}) {
         EXPECT_EQ(Color::FromHsv(Present(Color::ParseHtml("#" + hex), hex).ToHsv()).ToHexRgb(), hex);
