@@ -1,6 +1,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/web/WebTest.h"
 #include "engine/assets/Bundle.h"
+#include "engine/net/Http.h"
 #include "support/ZipOf.h"
 
 namespace core {
@@ -90,6 +91,32 @@ TEST_F(WebAssetLoaderTest, EachKindOfRequestReachesOnlyTheCallbacksOfItsKind) {
     sent.OnStart(anyone, [this] { trace += "started "; });
     EXPECT_EQ(trace, "started ");
     Finish(running);
+}
+
+TEST_F(WebAssetLoaderTest, EachKindOfAnswerHasItsOwnBound) {
+    Override().Answer("/document/*", std::string(engine::Http::MostBytes(engine::HttpAnswer::Document) + 1, ' '));
+    Override().Answer("/picture/*", std::string(engine::Http::MostBytes(engine::HttpAnswer::Picture) + 1, ' '));
+    const std::pair<std::function<WebAssetRequest&()>, const char*> cases[] = {
+        {[this]() -> WebAssetRequest& { return WebAssetLoader::Get(Address("/document/text")); }, "error done "},
+        {[this]() -> WebAssetRequest& {
+             return WebAssetLoader::Get(Address("/document/bundle")).Holds(engine::HttpAnswer::Bundle);
+         },
+         "bytes done "},
+        {[this]() -> WebAssetRequest& {
+             return WebAssetLoader::Get(Address("/picture/1")).AssetType(WebAssetContentType::Texture);
+         },
+         "error done "},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [request, wanted] = cases[index];
+        trace.clear();
+        Finish(request()
+                   .OnBytesReceived(anyone, [this](const std::string& /*bytes*/) { trace += "bytes "; })
+                   .OnError(anyone, [this](const FinishedRequest& /*failed*/) { trace += "error "; })
+                   .OnCompleted(anyone, [this] { trace += "done "; })
+                   .Run());
+        EXPECT_EQ(trace, wanted) << index;
+    }
 }
 
 TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {
