@@ -107,7 +107,7 @@ WebAssetRequest& WebAssetRequest::Caching(CachingStrategy strategy, CachePathFun
 
 WebAssetRequest& WebAssetRequest::Holds(engine::HttpAnswer kind) {
     if (!RefusesChange("WebAssetRequest.Holds non-critical error: can't change what a sent request holds.")) {
-        bytesHold = kind;
+        holds = kind;
     }
     return *this;
 }

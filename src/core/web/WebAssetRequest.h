@@ -63,8 +63,8 @@ public:
     WebAssetRequest& AudioClipType(int type);
     // Bundles ignore this: they are cached by their Version.
     WebAssetRequest& Caching(CachingStrategy strategy, CachePathFunction pathOf);
-    // What bytes of the Default content type hold when they are no document, such as a content bundle. It bounds
-    // how large the answer may be; the other content types say it themselves.
+    // What the answer holds, which bounds how large it may be. Unless this says otherwise, the content type tells:
+    // Default bytes are a document.
     WebAssetRequest& Holds(engine::HttpAnswer kind);
 
     // Runs at once when the request is active already.
@@ -148,7 +148,7 @@ private:
     CachePathFunction cachePathGenerator;
     std::string cachePath;
     WebAssetContentType contentType = WebAssetContentType::Default;
-    engine::HttpAnswer bytesHold = engine::HttpAnswer::Document;
+    std::optional<engine::HttpAnswer> holds;
     int audioType = 0;
     std::uint32_t crc = 0;
     std::uint32_t version = 0;

@@ -158,17 +158,20 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::ExecuteRequest(engine::H
 }
 
 engine::HttpAnswer WebAssetRequest::AnswerKind() const {
+    if (holds) {
+        return *holds;
+    }
     switch (contentType) {
-        case WebAssetContentType::Default:
-            return bytesHold;
         case WebAssetContentType::AssetBundle:
             return engine::HttpAnswer::Bundle;
         case WebAssetContentType::AudioClip:
             return engine::HttpAnswer::Sound;
         case WebAssetContentType::Texture:
             return engine::HttpAnswer::Picture;
+        case WebAssetContentType::Default:
+            break;
     }
-    return bytesHold;
+    return engine::HttpAnswer::Document;
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromRemote(HttpMethod remoteMethod) {

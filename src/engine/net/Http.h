@@ -29,6 +29,8 @@ public:
                 return std::size_t{4} << 20U;
             case HttpAnswer::Picture:
                 return std::size_t{16} << 20U;
+            case HttpAnswer::ContestPicture:  // A PNG of 512 by 512 pixels, which the contest server keeps up to this.
+                return std::size_t{2} << 20U;
             case HttpAnswer::Sound:
                 return std::size_t{16} << 20U;
             case HttpAnswer::Bundle:

@@ -10,7 +10,7 @@ namespace engine {
 enum class HttpMethod { Get, Head, Post, Put };
 
 // What an answer is for. Each kind bounds how large the answer may grow once decoded: Http::MostBytes.
-enum class HttpAnswer { Document, Picture, Sound, Bundle };
+enum class HttpAnswer { Document, Picture, ContestPicture, Sound, Bundle };
 
 struct HttpHeader {
     std::string name;

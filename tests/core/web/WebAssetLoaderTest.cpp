@@ -94,17 +94,29 @@ TEST_F(WebAssetLoaderTest, EachKindOfRequestReachesOnlyTheCallbacksOfItsKind) {
 }
 
 TEST_F(WebAssetLoaderTest, EachKindOfAnswerHasItsOwnBound) {
-    Override().Answer("/document/*", std::string(engine::Http::MostBytes(engine::HttpAnswer::Document) + 1, ' '));
-    Override().Answer("/picture/*", std::string(engine::Http::MostBytes(engine::HttpAnswer::Picture) + 1, ' '));
+    // Noise does not compress: its PNG is larger than a document or a contest picture may be, not than a picture.
+    constexpr int SIDE = 1100;
+    engine::Picture noise(SIDE, SIDE);
+    std::uint32_t state = 1;
+    for (engine::Pixel& pixel : noise.Pixels()) {
+        state = state * 1664525U + 1013904223U;
+        pixel = {static_cast<std::uint8_t>(state >> 24U), static_cast<std::uint8_t>(state >> 16U),
+                 static_cast<std::uint8_t>(state >> 8U), 255};
+    }
+    const std::string png = noise.EncodePng();
+    ASSERT_GT(png.size(), engine::Http::MostBytes(engine::HttpAnswer::Document));
+    Override().Answer("/noise.png", png);
+    const auto picture = [this]() -> WebAssetRequest& {
+        return WebAssetLoader::Get(Address("/noise.png")).AssetType(WebAssetContentType::Texture);
+    };
     const std::pair<std::function<WebAssetRequest&()>, const char*> cases[] = {
-        {[this]() -> WebAssetRequest& { return WebAssetLoader::Get(Address("/document/text")); }, "error done "},
+        {[this]() -> WebAssetRequest& { return WebAssetLoader::Get(Address("/noise.png")); }, "error done "},
         {[this]() -> WebAssetRequest& {
-             return WebAssetLoader::Get(Address("/document/bundle")).Holds(engine::HttpAnswer::Bundle);
+             return WebAssetLoader::Get(Address("/noise.png")).Holds(engine::HttpAnswer::Bundle);
          },
          "bytes done "},
-        {[this]() -> WebAssetRequest& {
-             return WebAssetLoader::Get(Address("/picture/1")).AssetType(WebAssetContentType::Texture);
-         },
+        {picture, "bytes picture done "},
+        {[&picture]() -> WebAssetRequest& { return picture().Holds(engine::HttpAnswer::ContestPicture); },
          "error done "},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index) {
@@ -112,6 +124,7 @@ TEST_F(WebAssetLoaderTest, EachKindOfAnswerHasItsOwnBound) {
         trace.clear();
         Finish(request()
                    .OnBytesReceived(anyone, [this](const std::string& /*bytes*/) { trace += "bytes "; })
+                   .OnTextureReceived(anyone, [this](const engine::Texture& /*picture*/) { trace += "picture "; })
                    .OnError(anyone, [this](const FinishedRequest& /*failed*/) { trace += "error "; })
                    .OnCompleted(anyone, [this] { trace += "done "; })
                    .Run());
