@@ -55,8 +55,9 @@ public:
     static int PendingCount();
 
     // Makes exchanges repeatable when frames run faster than real time. Poll then carries out each new loopback
-    // exchange in turn and waits for it, so it ends in the next frame and in the order of sending. One that stays
-    // silent for `patienceSeconds` of real time is left to run on. Time-outs and stalls count frames.
+    // exchange in turn and waits for it, so it ends in the next frame and in the order of sending. One that moves less
+    // than the floor for `patienceSeconds` of real time, silent or trickling, is left to run on. Time-outs and stalls
+    // count frames.
     static void SetLockStep(bool enabled, float patienceSeconds = 2);
 
     // The engine calls this once a frame.
