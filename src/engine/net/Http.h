@@ -11,10 +11,10 @@ namespace engine {
 // The HTTP client. Exchanges run beside the frames and end on the main thread, in Poll, never inside Send.
 //
 // Nothing here throws: every failure, a malformed address included, is a response with an error. Only http and https
-// are fetched, also after a redirect, and certificates are validated. An exchange stalls, and fails, when it moves
-// less than FLOOR_BYTES_PER_SECOND on average for STALL_SECONDS, silence included, or when its answer outgrows what its
-// kind may be. Servers beyond this machine are asked for compressed answers, which are inflated on a worker, never
-// beyond that size, so that no frame waits on it.
+// are fetched, also after a redirect, and certificates are validated. An exchange stalls, and fails, when it stays
+// silent for STALL_SECONDS or, once it moves, moves less than FLOOR_BYTES_PER_SECOND on average for STALL_SECONDS; or
+// when its answer outgrows what its kind may be. Servers beyond this machine are asked for compressed answers, which
+// are inflated on a worker, never beyond that size, so that no frame waits on it.
 class Http {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

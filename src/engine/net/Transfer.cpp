@@ -203,9 +203,15 @@ void Transfer::Age(double seconds) {
     }
     age += seconds;
     slowFor += seconds;
-    // A transfer stalls when it moves less than the floor on average since it last moved enough.
-    if (BytesMoved() - bytesSeen >= Http::FLOOR_BYTES_PER_SECOND * Http::STALL_SECONDS) {
-        bytesSeen = BytesMoved();
+    const curl_off_t moved = BytesMoved();
+    // A transfer stalls when it moves less than the floor on average since it last moved enough. Before its first byte
+    // only silence counts: the wait for a connection, a free slot or the server's first answer is no slow transfer.
+    if (!moving && moved > 0) {
+        moving = true;
+        slowFor = 0;
+    }
+    if (moved - bytesSeen >= Http::FLOOR_BYTES_PER_SECOND * Http::STALL_SECONDS) {
+        bytesSeen = moved;
         slowFor = 0;
     }
     if (request.timeoutSeconds > 0 && age >= request.timeoutSeconds) {

@@ -65,8 +65,9 @@ private:
     bool loopback = false;
     bool done = false;
     double age = 0;
-    double slowFor = 0;        // Since the transfer last moved enough for the floor.
-    curl_off_t bytesSeen = 0;  // As it was then.
+    bool moving = false;       // Once it has moved its first byte.
+    double slowFor = 0;        // Since the transfer last moved enough for the floor, or began to move.
+    curl_off_t bytesSeen = 0;  // As it was when it last moved enough.
     std::string codings;
 };
 

@@ -114,6 +114,23 @@ private:
                 return true;
             });
         });
+        // Says nothing until the test lets bytes go, then sends what it has let go.
+        server.Get("/paced", [this](const Request&, Response& response) {
+            while (!ending && released == 0) {
+                std::this_thread::sleep_for(1ms);
+            }
+            response.set_chunked_content_provider("text/plain", [this](std::size_t sent, httplib::DataSink& sink) {
+                while (!ending && sent >= released && sent < PACED_BYTES) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                if (ending || sent >= PACED_BYTES) {
+                    sink.done();
+                    return true;
+                }
+                const std::string bytes(std::min<std::size_t>(released, PACED_BYTES) - sent, 'x');
+                return sink.write(bytes.data(), bytes.size());
+            });
+        });
         // Answers the body that the test put there, in the content codings that it named.
         server.Get("/encoded", [this](const Request&, Response& response) {
             const std::lock_guard lock(encodedMutex);
@@ -135,6 +152,9 @@ private:
     std::atomic<bool> ending = false;
 
 protected:
+    static constexpr std::size_t PACED_BYTES = 40 << 10;
+    std::atomic<std::size_t> released = 0;
+
     void Encode(std::string codings, std::string body) {
         const std::lock_guard lock(encodedMutex);
         encoded = {std::move(codings), std::move(body)};
@@ -226,6 +246,23 @@ TEST_F(HttpTest, LockStepCountsTimeOutsAndStallsInFrames) {
     // Never silent for a second, yet far below the floor: a trickle stalls too, and holds up no frame meanwhile.
     EXPECT_THAT(Exchange({base + "/trickle"}).error, HasSubstr("stalled"));
     EXPECT_NEAR(Time::SinceStart(), 5 + 2 * Http::STALL_SECONDS, 0.05);
+}
+
+TEST_F(HttpTest, TheFloorCountsOnlyOnceTheAnswerMoves) {
+    Http::SetLockStep(true, 0.01F);
+    std::optional<HttpResponse> answer;
+    Http::Send(Owner::Forever(), {base + "/paced"}, [&](const HttpResponse& response) { answer = response; });
+    // Silent for most of a stall, then twice the floor: slower than the floor on average since the request was sent,
+    // yet a download that is moving well.
+    constexpr float SILENT = Http::STALL_SECONDS - 5;
+    constexpr std::size_t BYTES_PER_SECOND = 2 * Http::FLOOR_BYTES_PER_SECOND;
+    while (!answer) {
+        const float since = Time::SinceStart() - SILENT;
+        released = since > 0 ? static_cast<std::size_t>(since * BYTES_PER_SECOND) + 1 : 0;
+        Frame();
+    }
+    EXPECT_TRUE(answer->Succeeded()) << answer->error;
+    EXPECT_EQ(answer->body.size(), PACED_BYTES);
 }
 
 TEST_F(HttpTest, UndoesContentCodingsWithinTheBoundOfEachKind) {
