@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <csignal>
+#include <functional>
+#include <map>
 
 #include "engine/data/Preferences.h"
 #include "support/SceneTest.h"
@@ -28,6 +33,33 @@ ino_t InodeOf(const std::string& path) {
     return status.st_ino;
 }
 
+bool IsLink(const std::string& path) {
+    struct stat status{};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+// While it lives no file can grow beyond a few bytes, and a write beyond them fails as on a full disk.
+class FullDisk {
+public:
+    static constexpr rlim_t ROOM = 2;
+
+    FullDisk() : earlierSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &earlier);
+        const rlimit tight{.rlim_cur = ROOM, .rlim_max = earlier.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &earlier);
+        std::signal(SIGXFSZ, earlierSignal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit earlier{};
+    void (*earlierSignal)(int);
+};
+
 TEST_F(FilesTest, ReplaceSkipsUnchangedContentAndKeepsTheOldOnFailure) {
     const std::string path = folder / "new/folder/save.json";
     ASSERT_TRUE(Files::Replace(path, "one"));
@@ -38,10 +70,46 @@ TEST_F(FilesTest, ReplaceSkipsUnchangedContentAndKeepsTheOldOnFailure) {
     EXPECT_TRUE(Files::Replace(path, "two"));
     EXPECT_THAT(Files::List(Files::FolderOf(path)), testing::ElementsAre(path));
 
-    Files::CreateFolder(path + ".new");
-    EXPECT_FALSE(Files::Replace(path, "three"));
+    {
+        const FullDisk full;
+        EXPECT_FALSE(Files::Replace(path, "three"));
+    }
     EXPECT_EQ(Files::Read(path), "two");
+    EXPECT_THAT(Files::List(Files::FolderOf(path)), testing::ElementsAre(path));
     EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("save.json")));
+}
+
+// A draft left by a power cut, or a link that someone put where a draft once was, is neither followed nor in the way.
+TEST_F(FilesTest, AWriteNeverGoesThroughWhatStandsBesideItsFile) {
+    const std::string outside = folder / "outside.jpg";
+    const std::map<std::string, std::function<bool(const std::string&)>> writes{
+        {"Replace", [](const std::string& path) { return Files::Replace(path, "ours"); }},
+        {"Create", [](const std::string& path) { return Files::Create(path, "ours") == Files::Creation::Created; }},
+    };
+    for (const auto& [name, write] : writes) {
+        const std::string path = folder / ("gallery/" + name + ".jpg");
+        Files::Replace(outside, "theirs");
+        Files::CreateFolder(Files::FolderOf(path));
+        ASSERT_EQ(symlink(outside.c_str(), (path + ".new").c_str()), 0);
+
+        EXPECT_TRUE(write(path)) << name;
+        EXPECT_EQ(Files::Read(path), "ours") << name;
+        EXPECT_FALSE(IsLink(path)) << name;
+        EXPECT_EQ(Files::Read(outside), "theirs") << name;
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+TEST_F(FilesTest, AFailedWriteLeavesNoDraft) {
+    const std::string path = folder / "gallery/photo.jpg";
+    Files::CreateFolder(folder / "gallery");
+    {
+        const FullDisk full;
+        EXPECT_EQ(Files::Create(path, "photo"), Files::Creation::Failed);
+        EXPECT_FALSE(Files::Replace(folder / "gallery/save.json", "save"));
+    }
+    EXPECT_THAT(Files::List(folder / "gallery"), testing::IsEmpty());
+    EXPECT_EQ(errors.size(), 2);
 }
 
 TEST_F(FilesTest, CreateWritesOnlyUnderANameThatNothingHas) {
@@ -49,7 +117,7 @@ TEST_F(FilesTest, CreateWritesOnlyUnderANameThatNothingHas) {
     ASSERT_EQ(Files::Create(path, "one"), Files::Creation::Created);
     EXPECT_EQ(Files::Create(path, "two"), Files::Creation::NameTaken);
     EXPECT_EQ(Files::Read(path), "one");
-    EXPECT_FALSE(Files::Occupied(path + ".new"));
+    EXPECT_THAT(Files::List(Files::FolderOf(path)), testing::ElementsAre(path));
 
     const std::string link = folder / "new/link.jpg";
     symlink((folder / "elsewhere.jpg").c_str(), link.c_str());
@@ -73,6 +141,27 @@ TEST_F(FilesTest, AHomeServesOneGameAtATime) {
     close(otherGame);
 
     EXPECT_THROW(Files::Open(folder / ".lock/home"), DataError);
+}
+
+// A pipe there would hold the start for ever, and a link would have the game create a file wherever it leads.
+TEST_F(FilesTest, ALockThatIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
+    const std::string outside = folder / "outside";
+    const std::map<std::string, std::function<int(const std::string&)>> standIns{
+        {"pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600); }},
+        {"link", [&](const std::string& path) { return symlink(outside.c_str(), path.c_str()); }},
+        {"folder", [](const std::string& path) { return mkdir(path.c_str(), 0700); }},
+    };
+    for (const auto& [name, make] : standIns) {
+        const std::string home = folder / name;
+        Files::CreateFolder(home);
+        ASSERT_EQ(make(home + "/.lock"), 0) << name;
+        EXPECT_THAT([&] { Files::Open(home); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::StartsWith(home + "/.lock: "), testing::HasSubstr("no ordinary file"))))
+            << name;
+        EXPECT_THROW(Files::Home(), std::logic_error) << name;
+    }
+    EXPECT_FALSE(Files::Occupied(outside));
 }
 
 TEST_F(FilesTest, PreferencesKeepTheirValuesAndKinds) {
@@ -122,6 +211,9 @@ TEST_F(FilesTest, AReadNeverWaitsOnAPipeOrADeviceAndStopsAtItsLimit) {
     }
     EXPECT_EQ(Files::Read(file, 5), "12345");
     EXPECT_FALSE(Files::Read(file, 4));
+    for (const std::string& path : {pipe, device}) {
+        EXPECT_FALSE(Files::Append(path, "line\n")) << path;
+    }
     EXPECT_FALSE(Files::Occupied(folder.Path()));
     EXPECT_FALSE(Files::Occupied(folder / "nothing"));
 }
