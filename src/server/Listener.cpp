@@ -4,6 +4,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <future>
 #include <list>
 #include <stdexcept>
@@ -158,7 +159,15 @@ void Listener::Start(const Handler& handler) {
     };
     http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
 
+    // Its threads, and the ones that they start, leave SIGINT and SIGTERM to the program's own threads.
+    sigset_t signals;
+    sigset_t earlier;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, &earlier);
     thread = std::thread([this] { http->listen_after_bind(); });
+    pthread_sigmask(SIG_SETMASK, &earlier, nullptr);
     // Until then the library would ignore a call to stop.
     while (!http->is_running()) std::this_thread::yield();
 }

@@ -2,15 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <functional>
 #include <map>
 
 #include "engine/data/Preferences.h"
+#include "support/FullDisk.h"
 #include "support/SceneTest.h"
 #include "support/TempFolder.h"
 
@@ -37,28 +36,6 @@ bool IsLink(const std::string& path) {
     struct stat status{};
     return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
-
-// While it lives no file can grow beyond a few bytes, and a write beyond them fails as on a full disk.
-class FullDisk {
-public:
-    static constexpr rlim_t ROOM = 2;
-
-    FullDisk() : earlierSignal(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &earlier);
-        const rlimit tight{.rlim_cur = ROOM, .rlim_max = earlier.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &earlier);
-        std::signal(SIGXFSZ, earlierSignal);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit earlier{};
-    void (*earlierSignal)(int);
-};
 
 TEST_F(FilesTest, ReplaceSkipsUnchangedContentAndKeepsTheOldOnFailure) {
     const std::string path = folder / "new/folder/save.json";
