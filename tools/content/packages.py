@@ -29,14 +29,14 @@ def zip_of(files):
 
 def make_pictures(program, command, folder):
     with tempfile.TemporaryDirectory() as data:
-        run(program, "--data", data, command)
+        run(program, "--data", data, command, scratch=data)
         return zip_of({path.name: path for path in Path(data, folder).iterdir()})
 
 
 def make_bundle(program, folder):
     with tempfile.TemporaryDirectory() as data:
         shutil.copytree(folder, Path(data, "BundledAssets", folder.name))
-        assets = run(program, "--data", data, "package", folder.name).decode().splitlines()
+        assets = run(program, "--data", data, "package", folder.name, scratch=data).decode().splitlines()
         return zip_of({asset: Path(data, asset.removeprefix("Assets/")) for asset in assets})
 
 

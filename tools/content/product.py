@@ -65,10 +65,15 @@ def write_whole(path, data):
     draft.replace(path)
 
 
-def run(*command, stdin=b""):
-    """Returns what the command wrote to its standard output."""
+def run(*command, stdin=b"", scratch=None):
+    """Returns what the command wrote to its standard output. Where a SCRATCH folder is given, the sound and GL
+    libraries that the tool loads write nothing in the user's home: the one keeps its runtime files in SCRATCH, the
+    other keeps no cache of shaders."""
+    environment = None
+    if scratch is not None:
+        environment = os.environ | {"PULSE_RUNTIME_PATH": str(scratch), "MESA_SHADER_CACHE_DISABLE": "true"}
     try:
-        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True)
+        result = subprocess.run([str(word) for word in command], input=stdin, capture_output=True, env=environment)
     except FileNotFoundError:
         raise ContentError(f"{command[0]} is not installed; run tools/setup") from None
     if result.returncode != 0:

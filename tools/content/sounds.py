@@ -83,7 +83,7 @@ def _perform(abc):
         if errors or not midi.exists():
             raise ContentError("; ".join(errors) or report)
         run("fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-g", 0.5, "-r", RATE,
-            "-T", "raw", "-O", "float", "-F", raw, SOUNDFONT, midi)
+            "-T", "raw", "-O", "float", "-F", raw, SOUNDFONT, midi, scratch=folder)
         return numpy.fromfile(raw, numpy.float32).reshape(-1, 2).astype(float), _midi_seconds(midi.read_bytes())
 
 
