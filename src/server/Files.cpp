@@ -58,6 +58,15 @@ fs::path DraftNameOf(const fs::path& file) {
     return name + ".new";
 }
 
+bool IsDraftName(std::string_view name) {
+    constexpr std::string_view SUFFIX = ".new";
+    constexpr std::size_t MARKED = 1 + DRAFT_NAME_LETTERS + SUFFIX.size();
+    if (name.size() <= MARKED || !name.ends_with(SUFFIX) || name[name.size() - MARKED] != '.') return false;
+    return std::ranges::all_of(name.substr(name.size() - MARKED + 1, DRAFT_NAME_LETTERS), [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
+    });
+}
+
 bool WriteAll(int descriptor, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = write(descriptor, bytes.data(), bytes.size());
@@ -144,6 +153,18 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
         const std::runtime_error refusal = Refusal("cannot be written", file);
         unlink(draft.c_str());
         throw refusal;
+    }
+}
+
+void RemoveStaleDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && !entry->is_symlink(kind) &&
+            IsDraftName(entry->path().filename().string())) {
+            fs::remove(entry->path(), kind);
+        }
     }
 }
 

@@ -25,4 +25,8 @@ std::optional<std::string> ReadStoredFile(const std::filesystem::path& file);
 // std::runtime_error, naming the file, when it cannot be written.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Removes the drafts that a killed write left in the folder and below it, plain files of their shape only, following
+// no link. For the folder's only writer.
+void RemoveStaleDrafts(const std::filesystem::path& folder);
+
 }  // namespace server

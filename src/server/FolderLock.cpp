@@ -10,6 +10,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "server/Files.h"
+
 namespace server {
 namespace {
 
@@ -42,7 +44,10 @@ int OpenLockFile(const std::filesystem::path& folder) {
 }  // namespace
 
 FolderLock::FolderLock(const std::filesystem::path& folder) : descriptor(OpenLockFile(folder)) {
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    // The drafts that a killed holder left are nobody's once the lock is ours.
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        RemoveStaleDrafts(folder);
+    } else if (errno == EWOULDBLOCK) {
         close(descriptor);
         throw std::runtime_error(fmt::format(
             "{}: another game or pimbo-server is using this folder for its server; give this one another home with "

@@ -192,6 +192,28 @@ TEST_F(LocalServerTest, AStateFolderIsRefusedWhileTakenAndFreeOnceStopped) {
     EXPECT_NO_THROW(LocalServer{sameState});
 }
 
+// Each write that a kill cut short leaves a draft of its own, which the next server to hold the folder removes.
+TEST_F(LocalServerTest, AServerRemovesTheDraftsThatAKilledOneLeftAndNothingElse) {
+    const fs::path state = folder / "state";
+    const fs::path stale[]{state / "contest/ledger.json.k3x9a0.new", state / "contest/pictures/ab.png.aaaaaa.new"};
+    const fs::path kept[]{state / "contest/ledger.json.new", state / "contest/notes.ABCDEF.new"};
+    for (const fs::path& file : {stale[0], stale[1], kept[0], kept[1]}) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "draft";
+    }
+    std::ofstream(folder / "outside") << "theirs";
+    const fs::path link = state / "contest/link.json.zzzzzz.new";
+    fs::create_symlink(folder / "outside", link);
+    {
+        const LocalServer taken({.documents = folder / "documents", .state = state});
+        EXPECT_THROW(LocalServer({.documents = folder / "documents", .state = state}), std::runtime_error);
+    }
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::exists(folder / "outside"));
+}
+
 // A pipe there would hold the start for ever, and a link would have the server create a file wherever it leads.
 TEST_F(LocalServerTest, AStateFolderWhoseLockIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
     const fs::path outside = folder / "outside";

@@ -159,6 +159,34 @@ std::string DraftNameOf(const std::string& path) {
     return name + ".new";
 }
 
+bool IsDraftName(std::string_view name) {
+    constexpr std::string_view SUFFIX = ".new";
+    constexpr std::size_t MARKED = 1 + DRAFT_NAME_LETTERS + SUFFIX.size();
+    if (name.size() <= MARKED || !name.ends_with(SUFFIX) || name[name.size() - MARKED] != '.') {
+        return false;
+    }
+    const std::string_view letters = name.substr(name.size() - MARKED + 1, DRAFT_NAME_LETTERS);
+    return std::ranges::all_of(
+        letters, [](char letter) { return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9'); });
+}
+
+// Drafts that a write killed with the game left behind: under the home's lock nothing else writes one here. Only a
+// plain file of the draft's shape goes; no link is followed, into a folder or out of it.
+void RemoveStaleDrafts(const std::string& folder, bool belowToo) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (!belowToo) {
+            entry.disable_recursion_pending();
+        }
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && !entry->is_symlink(kind) &&
+            IsDraftName(entry->path().filename().string())) {
+            fs::remove(entry->path(), kind);
+        }
+    }
+}
+
 // Writes the bytes beside the file, under a name that nothing had: O_EXCL follows no link that stands there and
 // writes over nothing, and a draft that a killed write left behind is in no one's way. Gives the draft's path, or
 // nothing and no draft.
@@ -248,7 +276,10 @@ void Files::Open(const std::string& home) {
         refuse("the game cannot write to this folder: " + LastError());
     }
     // A file system without locks is no reason not to play.
-    if (!homeLock->TryLock() && errno == EWOULDBLOCK) {
+    if (homeLock->TryLock()) {
+        RemoveStaleDrafts(homeFolder, false);
+        RemoveStaleDrafts(PersistentData(), true);
+    } else if (errno == EWOULDBLOCK) {
         refuse("the game is already running with this folder");
     }
 }

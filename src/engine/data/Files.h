@@ -26,7 +26,7 @@ public:
 
     // Creates the home folder and takes its lock until Close or the end of the process. Throws DataError, worded for
     // the player, if the folder is not writable, if something other than a file stands at the lock's name, or if
-    // another instance of the game holds it.
+    // another instance of the game holds it. Once the lock is taken, removes the drafts that a killed game left.
     static void Open(const std::string& home);
     static void Close();
 

@@ -120,6 +120,42 @@ TEST_F(FilesTest, AHomeServesOneGameAtATime) {
     EXPECT_THROW(Files::Open(folder / ".lock/home"), DataError);
 }
 
+// Each write that a kill cut short leaves a draft of its own; a game that is killed often would fill its folder.
+TEST_F(FilesTest, AStartRemovesTheDraftsThatAKilledGameLeftAndNothingElse) {
+    const std::string outside = folder / "outside.json";
+    Files::Replace(outside, "theirs");
+    const std::vector<std::string> stale{"notifications.json.q1w2e3.new", "game/save.json.k3x9a0.new",
+                                         "game/previews/3.png.aaaaaa.new"};
+    const std::vector<std::string> kept{"game/save.json.new", "game/photo.jpg.ABCDEF.new", "game/notes.abc12.new",
+                                        "game/.abcdef.new", "server/ledger.json.abcdef.new"};
+    for (const std::string& name : stale) {
+        Files::Replace(folder / name, "draft");
+    }
+    for (const std::string& name : kept) {
+        Files::Replace(folder / name, "other");
+    }
+    const std::string link = folder / "game/link.json.zzzzzz.new";
+    ASSERT_EQ(symlink(outside.c_str(), link.c_str()), 0);
+    Files::CreateFolder(folder / "game/folder.json.abcdef.new");
+
+    const int otherGame = open((folder / ".lock").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(flock(otherGame, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Files::Open(folder.Path()), DataError);
+    EXPECT_TRUE(Files::Exists(folder / stale[1]));
+    close(otherGame);
+
+    Files::Open(folder.Path());
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(Files::Occupied(folder / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_EQ(Files::Read(folder / name), "other") << name;
+    }
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(Files::Read(outside), "theirs");
+    EXPECT_TRUE(Files::FolderExists(folder / "game/folder.json.abcdef.new"));
+}
+
 // A pipe there would hold the start for ever, and a link would have the game create a file wherever it leads.
 TEST_F(FilesTest, ALockThatIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
     const std::string outside = folder / "outside";
