@@ -147,7 +147,8 @@ void ReplaceFile(const fs::path& file, std::string_view bytes) {
         if (number < 0 && errno != EEXIST) break;
     }
     if (number < 0) throw Refusal("cannot be written", file);
-    const bool written = WriteAll(number, bytes);
+    // Synced before the rename, so that a power cut leaves the old file or the new one, whole.
+    const bool written = WriteAll(number, bytes) && fsync(number) == 0;
     const bool closed = close(number) == 0;
     if (!written || !closed || rename(draft.c_str(), file.c_str()) != 0) {
         const std::runtime_error refusal = Refusal("cannot be written", file);
