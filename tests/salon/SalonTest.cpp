@@ -362,6 +362,16 @@ TEST_F(SalonTest, WhenTheCirclesHealEveryItemFallsAndTheEyesOpen) {
     }
 }
 
+// A press that the game takes away is no drop: the slice goes back to the table and covers no eye.
+TEST_F(SalonTest, AnEyeToolWhosePressIsTakenAwayGoesBackUnplaced) {
+    OpenEditor();
+    Enter();
+    Tell(&ICreatedSlotsList::DisplaceSlotsLeft, 1);
+    Play("wait 1\npress cucumberOnTable\nmove leftEye 0.3\nfocus lost\nwait 1\nfocus gained\nrelease\nwait 1");
+    Play("expect-count healing* 0\nexpect SalonDoll/eyes eyes");
+    Play("drag cucumberOnTable leftEye\nwait 0.5\nexpect-count healing* 1");
+}
+
 TEST_F(SalonTest, AMaskWashedOffTooSoonCanBePaintedAgain) {
     EnterAtScreen(2);
     const Vec2 forehead = Find("SalonDoll/forehead")->Position();

@@ -297,7 +297,8 @@ void FeatureItemButton::OnEndDrag(const engine::PointerEvent& event) {
     if (dragObject) {
         core::DebugLog::LogFormat("EndDrag: dragObject.transform.position.y == {}", dragObject->Position().y);
         core::DebugLog::LogFormat("EndDrag: dragObjectRF.anchoredPosition.y == {}", dragObject->AnchoredPosition().y);
-        dropped = dragObject->AnchoredPosition().y > DROP_HEIGHT;
+        // A press that was taken away puts the picture back wherever it was.
+        dropped = !event.cancelled && dragObject->AnchoredPosition().y > DROP_HEIGHT;
     }
     PrepareToHide();
     if (dropped) {

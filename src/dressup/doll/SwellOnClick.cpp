@@ -61,8 +61,9 @@ void SwellOnClick::OnPointerUp(const engine::PointerEvent& event) {
     DebugLog::Log("SwellOnClick OnPointerUp");
     const Vec2 moved = event.position - pointerDownPosition;
     const bool stayed = !event.dragging && std::abs(moved.x) <= TAP_SLACK && std::abs(moved.y) <= TAP_SLACK;
-    if (!stayed || Time::SinceStart() - pointerDownTime >= clickMaximumTime || !IsActiveAndEnabled() ||
-        Game().Frozen()) {
+    // A press that was taken away, by a call or a notification, is no tap and no cuddle.
+    if (!stayed || event.cancelled || Time::SinceStart() - pointerDownTime >= clickMaximumTime ||
+        !IsActiveAndEnabled() || Game().Frozen()) {
         return;
     }
     PlayAnimation(1);

@@ -132,7 +132,8 @@ void EditorTabs::PollKeyboard() {
     }
     if (keyboard->Status() == TextEntry::State::Done) {
         DebugLog::LogFormat("Renamed to [{0}] on {1}", keyboard->Text(), currentTab);
-        Rename(std::string(engine::Trim(keyboard->Text())));
+        // A name that shows nothing, only spaces of whatever width, would be no name at all.
+        if (std::string name = keyboard->Shown(); !name.empty()) Rename(name);
     }
     CloseKeyboard();
 }

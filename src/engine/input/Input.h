@@ -22,7 +22,7 @@ public:
     // True for the first caller only, so that one press closes one window.
     static bool ConsumeBack();
 
-    // Ends the press in progress as losing focus does: up and drag end arrive, a click does not.
+    // Ends the press in progress as losing focus does: up and drag end arrive, cancelled, and a click does not.
     static void CancelPress();
 
     // How input gets in, from the window or from a script. It takes effect in order at the start of the next frame.

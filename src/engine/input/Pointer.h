@@ -12,7 +12,8 @@
 // A press gives down, then up, then click if it ends over the same click handler. Moving further than
 // DRAG_THRESHOLD begins a drag, which reports on movement only. When one node takes both, the order is up, click,
 // drag end. When another node takes the drag, up comes at once and there is no click. Up and drag end always
-// arrive, also after focus was lost or the handler was hidden, and then without a click.
+// arrive, also after focus was lost or the handler was hidden, and then without a click. A press that was taken away
+// (focus lost, the game quit) ends cancelled: whatever a release would drop or choose, it must not.
 namespace engine {
 
 class Node;
@@ -26,8 +27,9 @@ struct PointerEvent {
     Vec2 delta;  // Since the previous report.
     Vec2 wheel;  // In notches; positive is up and right.
     bool dragging = false;
-    Ref<Node> hit;      // What lies topmost under the pointer. Not followed during a drag.
-    Ref<Node> pressed;  // What lay there when the press began.
+    bool cancelled = false;  // Up and drag end of a press that was taken away, not let go.
+    Ref<Node> hit;           // What lies topmost under the pointer. Not followed during a drag.
+    Ref<Node> pressed;       // What lay there when the press began.
 };
 
 class IPointerDownHandler {

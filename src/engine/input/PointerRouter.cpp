@@ -71,7 +71,10 @@ void PointerRouter::Leave() {
 }
 
 void PointerRouter::Cancel() {
-    if (held) EndPress(false);
+    if (!held) return;
+    event.cancelled = true;
+    EndPress(false);
+    event.cancelled = false;
 }
 
 void PointerRouter::Hover(Ref<Node> hit) {

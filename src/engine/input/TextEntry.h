@@ -24,8 +24,16 @@ public:
     const std::string& Placeholder() const { return placeholder; }
     bool IsSelected() const { return selected; }
 
-    // These do nothing once the entry is over. Control characters, bytes that are no part of a valid UTF-8 character
-    // and what passes the limit are dropped.
+    // The text without the characters at either end that leave no mark, spaces of whatever width; empty when nothing
+    // of it shows.
+    std::string Shown() const;
+    // Whether any character of the text leaves a mark: one of spaces alone shows nothing.
+    bool ShowsAnything() const;
+
+    // These do nothing once the entry is over. Control characters, bytes that are no part of a valid UTF-8 character,
+    // characters that no font of the game shows, marks that would go on another character (accents typed apart,
+    // variation selectors, joiners) and what passes the limit are dropped. So the text holds only whole characters
+    // that stand on their own, and the limit cannot cut one in half.
     void Type(std::string_view typed);
     void Backspace();
     void Finish();

@@ -31,6 +31,11 @@ bool Font::CanShow(char32_t character) const {
     return FontChain(*this).Find(character).metrics.glyph != 0;
 }
 
+bool Font::Inks(char32_t character) const {
+    const GlyphMetrics metrics = FontChain(*this).Find(character).metrics;
+    return metrics.glyph != 0 && metrics.inked;
+}
+
 void JsonCodec<Font>::Read(const Json& json, Font& value) {
     const std::string name = json.AsString();
     value = name.empty() ? Font() : Font::Load(name);

@@ -33,6 +33,8 @@ public:
 
     // Whether this font or one that stands in for it can show the character.
     bool CanShow(char32_t character) const;
+    // Whether it shows the character with a mark that can be seen: a space, shown or not, leaves none.
+    bool Inks(char32_t character) const;
 
 private:
     friend class FontChain;

@@ -29,8 +29,8 @@ void DragHandler::OnDrag(const engine::PointerEvent& event) {
     LastCursorPos = world;
 }
 
-void DragHandler::OnEndDrag(const engine::PointerEvent& /*event*/) {
-    Tell(&ISenderEventsDragHandler::OnEndDrag, LastCursorPos);
+void DragHandler::OnEndDrag(const engine::PointerEvent& event) {
+    Tell(&ISenderEventsDragHandler::OnEndDrag, LastCursorPos, !event.cancelled);
 }
 
 void DragHandlerRequiredEntity::Configure(engine::Settings& settings) {

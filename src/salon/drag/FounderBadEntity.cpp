@@ -19,8 +19,8 @@ void FounderBadEntity::OnDrag(Vec2 posCursor) {
     }
 }
 
-void FounderBadEntity::OnEndDrag(Vec2 posCursor) {
-    if (AgainstType.fightsOnEndDrag) {
+void FounderBadEntity::OnEndDrag(Vec2 posCursor, bool dropped) {
+    if (dropped && AgainstType.fightsOnEndDrag) {
         OnDrag(posCursor);
     }
     _badOnFaceList = nullptr;

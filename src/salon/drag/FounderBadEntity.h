@@ -13,7 +13,8 @@ public:
     // The list is watched, not copied, until the drag ends.
     virtual void SetFoundedEntities(const BadOnFaceList& against) = 0;
     virtual void OnDrag(Vec2 posCursor) = 0;
-    virtual void OnEndDrag(Vec2 posCursor) = 0;
+    // Only a tool that was dropped, not one whose press was taken away, strikes where it was let go.
+    virtual void OnEndDrag(Vec2 posCursor, bool dropped) = 0;
 };
 
 // Finds the problem under the dragged tool's working point, and starts a fight when the tool arrives on one. What lies
@@ -25,7 +26,7 @@ public:
     void SetAgainstType(ProblemKind kind) override { AgainstType = kind; }
     void SetFoundedEntities(const BadOnFaceList& against) override { _badOnFaceList = &against; }
     void OnDrag(Vec2 posCursor) override;
-    void OnEndDrag(Vec2 posCursor) override;
+    void OnEndDrag(Vec2 posCursor, bool dropped) override;
 
 private:
     Ref<IBadOnFace> ProblemAt(Vec2 point) const;

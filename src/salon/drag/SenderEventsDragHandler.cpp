@@ -36,9 +36,9 @@ void SenderEventsDragHandler::OnBeginDrag(Vec3 position) {
     _mover->OnBeginDrag(position);
 }
 
-void SenderEventsDragHandler::OnEndDrag(Vec3 position) {
+void SenderEventsDragHandler::OnEndDrag(Vec3 position, bool dropped) {
     _isDraggingNow = false;
-    _mover->OnEndDrag(position);
+    _mover->OnEndDrag(position, dropped);
 }
 
 }  // namespace salon

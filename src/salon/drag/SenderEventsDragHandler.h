@@ -11,7 +11,7 @@ class ISenderEventsDragHandler : public virtual core::IGlobalSubscriber {
 public:
     virtual void OnBeginDrag(Vec3 position) = 0;
     virtual void OnDrag(Vec3 deviation) = 0;
-    virtual void OnEndDrag(Vec3 position) = 0;
+    virtual void OnEndDrag(Vec3 position, bool dropped) = 0;
 };
 
 class ISenderEventsDragHandlerEntity : public ISenderEventsDragHandler {
@@ -30,7 +30,7 @@ public:
                    Ref<core::EntityBehaviour>& movingEntity) override;
     void OnBeginDrag(Vec3 position) override;
     void OnDrag(Vec3 deviation) override { _mover->OnDrag(deviation); }
-    void OnEndDrag(Vec3 position) override;
+    void OnEndDrag(Vec3 position, bool dropped) override;
 
 private:
     void SetEntitySkinCare(core::EntityBehaviour& entity, Ref<core::EntityBehaviour>& movingEntity);

@@ -24,9 +24,9 @@ void ToolsMover::OnDrag(Vec3 deviation) {
 }
 
 // The tool hears first, since patches and slices are placed only by a tool that is no longer dragged.
-void ToolsMover::OnEndDrag(Vec3 position) {
+void ToolsMover::OnEndDrag(Vec3 position, bool dropped) {
     _currentTool.LastToolDragging()->OnEndDrag(_data, _currentTool.LastPickedToolOnTable());
-    Tell(&IFounderBadEntity::OnEndDrag, Vec2(position));
+    Tell(&IFounderBadEntity::OnEndDrag, Vec2(position), dropped);
 }
 
 }  // namespace salon

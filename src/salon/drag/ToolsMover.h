@@ -19,7 +19,7 @@ public:
     void SetEntity(FaceCareToolOnTable& toolOnTable, Ref<core::EntityBehaviour>& toolWhenDragged) override;
     void OnBeginDrag(Vec3 position) override;
     void OnDrag(Vec3 deviation) override;
-    void OnEndDrag(Vec3 position) override;
+    void OnEndDrag(Vec3 position, bool dropped) override;
 
 private:
     ToolsMoverData _data;

@@ -1,3 +1,6 @@
+#include <fmt/format.h>
+#include <functional>
+
 #include "core/records/FeatureItem.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/economy/PlayerInventory.h"
@@ -71,6 +74,39 @@ TEST_F(PickingTest, FoodIsPaidForAndNeverWorn) {
     TapTile("f01_001");
     EXPECT_TRUE(IsVisible("NotEnoughMoneyWindow"));
     EXPECT_EQ(Game().Money(), 1);
+}
+
+// A press that the game takes away (a call, a notification) is no drop: the lifted picture goes and nothing
+// is bought, worn or fed. The same drag let go is the drop, so each case shows that it reached the drop line.
+TEST_F(PickingTest, APressTakenAwayAboveTheDropLineDropsNothing) {
+    struct Drop {
+        const char* tab;
+        const char* tile;
+        std::function<std::string()> state;  // What the drop changes.
+    };
+    const auto coins = [] { return fmt::format("{} coins", Game().Money()); };
+    const auto diamonds = [] { return fmt::format("{} diamonds, wearing {}", Game().Diamonds(), Shown("16")); };
+    const auto worn = [] { return Shown("16"); };
+    const std::vector<Drop> drops{
+        {"categoryStrip/btn_16", "16_005", diamonds},
+        {"categoryStrip/btn_16", "16_002", worn},
+        {"foodTab", "f01_001", coins},
+    };
+    for (const auto& [tab, tile, state] : drops) {
+        SCOPED_TRACE(tile);
+        Wear("p01_001");
+        Wear("16_none");
+        Game().SetDiamonds(40);
+        Game().SetMoney(10);
+        ScrollAndTap(tab);
+        Play(fmt::format("scroll-to itemStrip/{}", tile));
+        const std::string before = state();
+        Play(fmt::format("press itemStrip/{}\nmove by:0,-300 0.3\nexpect itemStrip/draggable", tile));
+        Play("focus lost\nwait 0.5\nfocus gained\nrelease\nexpect-gone itemStrip/draggable");
+        EXPECT_EQ(state(), before);
+        Play(fmt::format("drag itemStrip/{} by:0,-300 0.3\nwait 0.5", tile));
+        EXPECT_NE(state(), before);
+    }
 }
 
 using PlayerInventoryTest = EngineTest;

@@ -9,6 +9,7 @@
 #include "engine/data/Files.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "support/Present.h"
 #include "support/game/EditorTest.h"
 
@@ -140,6 +141,28 @@ TEST_F(EditingFlowTest, RenamingTrimsAndIgnoresBlanksAndCancels) {
     Play("tap dollTab\ntype \"  \"\nkey enter\nwait 0.1\ntap dollTab\ntype Zoe\nkey back\nwait 0.1");
     EXPECT_EQ(Record().dollname, "Rosalind");
     Play("expect-gone renameBlock\nexpect-gone InfoWindow\ntap petTab\ntap petTab\nexpect-gone renameBlock");
+}
+
+// What no font of the game shows is not typed, and a name that would show nothing leaves the old one.
+TEST_F(EditingFlowTest, ANameKeepsOnlyWhatCanBeSeenAndNeverBecomesInvisible) {
+    struct Typed {
+        const char* text;
+        const char* name;
+    };
+    for (const auto& [text, name] : {
+             Typed{"Mia\U0001F380", "Mia"},                     // A bow, which would be a box.
+             Typed{"\u200B\u200B\u200B", "Mia"},                // Zero-width spaces.
+             Typed{"\u3000\u00A0\u3000", "Mia"},                // Wide and fixed spaces.
+             Typed{"\u3000Lea\u00A0", "Lea"},                   // They are trimmed as any space is.
+             Typed{"\U0001F469\u200D\U0001F467\uFE0F", "Mia"},  // A family.
+             Typed{"Zoe\u0308", "Zoe"},                         // An accent typed apart would stand beside its letter.
+         }) {
+        SCOPED_TRACE(text);
+        Play("tap dollTab\ntype Mia\nkey enter\nwait 0.1");
+        Play(fmt::format("tap dollTab\ntype \"{}\"\nkey enter\nwait 0.1\nexpect-gone renameBlock", text));
+        EXPECT_EQ(Record().dollname, name);
+        EXPECT_EQ(Find("dollNameText")->Require<engine::Text>()->GetText(), name);
+    }
 }
 
 TEST_F(EditingFlowTest, OnlyAChoiceOfVariationsOpensTheirPanel) {

@@ -183,6 +183,9 @@ TEST_F(FilesTest, PreferencesKeepTheirValuesAndKinds) {
     Preferences::SetFloat("volume", 0.1F);
     Preferences::SetString("имя", "12");
     Preferences::SetInt("gone", 1);
+    // What a game keeps for each of thousands of things, well beyond a few megabytes.
+    const std::string many(std::size_t{20} << 20U, '#');
+    Preferences::SetString("many", many);
     Preferences::Save();
     Preferences::DeleteKey("gone");
     Preferences::Close();
@@ -192,12 +195,13 @@ TEST_F(FilesTest, PreferencesKeepTheirValuesAndKinds) {
     EXPECT_EQ(Preferences::GetFloat("volume"), 0.1F);
     EXPECT_EQ(Preferences::GetString("имя"), "12");
     EXPECT_EQ(Preferences::GetInt("имя", -1), -1);
+    EXPECT_EQ(Preferences::GetString("many"), many);
     EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
 TEST_F(FilesTest, DamagedPreferencesAreNeverOverwritten) {
     const std::string path = folder / "preferences.json";
-    const std::string tooLarge = "{\"audio\":0}" + std::string(std::size_t{20} << 20U, ' ');
+    const std::string tooLarge = "{\"audio\":0}" + std::string(Preferences::MAX_FILE_BYTES, ' ');
     for (const std::string& damage : {std::string("{\"audio\":"), std::string("[]"), tooLarge}) {
         Files::Replace(path, damage);
         Preferences::Open(path);

@@ -29,7 +29,11 @@ protected:
         note('h', listener->onExit, "exit");
         note('d', listener->onBeginDrag, "begin");
         note('d', listener->onDrag, "drag");
-        note('d', listener->onEndDrag, "end");
+        if (kinds.find('d') != std::string_view::npos) {
+            listener->onEndDrag.Subscribe(&*listener, [this, name](const PointerEvent& event) {
+                trace += name + (event.cancelled ? ".cancel " : ".end ");
+            });
+        }
         return listener;
     }
     std::string Trace() { return std::exchange(trace, {}); }
@@ -72,13 +76,22 @@ TEST_F(PointerTest, ADragTakenByAnAncestorReleasesThePressWithoutAClick) {
     EXPECT_EQ(Trace(), "tile.down list.begin tile.up list.drag list.end ");
 }
 
+// A press taken away by focus loss still ends, but as cancelled, so that no handler takes it for a drop.
 TEST_F(PointerTest, ADragGetsItsEndWhenHiddenAndOnFocusLoss) {
     const auto tile = Listen("tile", "cd");
     Press(MIDDLE);
     MoveTo(MIDDLE + Vec2(20, 0));
     GetEngine().SetFocused(false);
     Release();
-    EXPECT_EQ(Trace(), "tile.begin tile.drag tile.end ");
+    EXPECT_EQ(Trace(), "tile.begin tile.drag tile.cancel ");
+    GetEngine().SetFocused(true);
+
+    // A release that never came, as when it was let go outside the window.
+    Press(MIDDLE);
+    MoveTo(MIDDLE + Vec2(20, 0));
+    Press(MIDDLE);
+    Release();
+    EXPECT_EQ(Trace(), "tile.begin tile.drag tile.cancel tile.click ");
 
     Press(MIDDLE);
     MoveTo(MIDDLE + Vec2(20, 0));

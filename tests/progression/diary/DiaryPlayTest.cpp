@@ -44,7 +44,11 @@ TEST_F(DiaryPlayTest, APetIsDressedCuddledAndFed) {
     Play("scroll-to categoryStrip/btn_p03\ntap categoryStrip/btn_p03\nwait 1");
     ExpectFinishedBy(dressPet, "tap itemStrip/p03_001");
     ExpectFinishedBy(AskFor(Preview::CreatePetLookWithTargetCloth, "p03_002"), "tap itemStrip/p03_002");
-    ExpectFinishedBy(Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet), "tap DollEditor/pet");
+    // A press that the game takes away (a call, a notification) is no tap, so no cuddle either.
+    const auto cuddle = Give<DiarySimpleTaskInfo>(DiarySimpleTaskType::PetThePet);
+    Play("press DollEditor/pet\nfocus lost\nfocus gained\nrelease\nwait 6");
+    EXPECT_FALSE(cuddle->IsCompleted());
+    ExpectFinishedBy(cuddle, "tap DollEditor/pet");
 
     Play("tap foodTab\nwait 1");
     ExpectFinishedBy(AskFor(Preview::FeedPetWithTargetFood, "f01_001"), "tap itemStrip/f01_001");

@@ -81,6 +81,7 @@ const GlyphMetrics& FontFace::Measure(char32_t character) {
     const auto inEms = [&](FT_Pos units) { return static_cast<float>(units) / static_cast<float>(face->units_per_EM); };
     const FT_Glyph_Metrics& box = face->glyph->metrics;
     measured.advance = inEms(box.horiAdvance);
+    measured.inked = box.width > 0 && box.height > 0;
     if (IsAlphabetic(character) && box.horiAdvance == face->units_per_EM) {
         measured.advance = inEms(box.width) + extraWeight + 2 * SIDE_BEARING;
         measured.shift = SIDE_BEARING + extraWeight / 2 - inEms(box.horiBearingX);

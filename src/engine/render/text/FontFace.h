@@ -20,7 +20,8 @@ struct AtlasSlot;
 struct GlyphMetrics {
     unsigned glyph = 0;  // 0 is the face's sign for a character that it lacks.
     float advance = 0;
-    float shift = 0;  // From the pen to the glyph's origin.
+    float shift = 0;     // From the pen to the glyph's origin.
+    bool inked = false;  // It leaves a mark, as a space does not.
 };
 
 struct GlyphPicture {
