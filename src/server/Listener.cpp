@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <future>
 #include <list>
 #include <stdexcept>
@@ -188,7 +189,15 @@ void Listener::Start(const Handler& handler) {
     };
     http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
 
+    // Its threads, and the ones that they start, leave SIGINT and SIGTERM to the program's own threads.
+    sigset_t signals;
+    sigset_t earlier;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, &earlier);
     thread = std::thread([this] { http->listen_after_bind(); });
+    pthread_sigmask(SIG_SETMASK, &earlier, nullptr);
     // Until then the library would ignore a call to stop.
     while (!http->is_running()) std::this_thread::yield();
 }

@@ -6,6 +6,7 @@
 #include "engine/data/Log.h"
 #include "engine/input/TextEntry.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -116,6 +117,50 @@ TEST_F(DriverTest, TextEntryAndToastsShowOverTheScene) {
         until-gone Toast/message
     )");
     EXPECT_EQ(entry->Status(), TextEntry::State::Done);
+}
+
+// A box or a board keeps the side margin as the pieces on it do, unless it runs across the whole width; a tip hides a
+// text below it whole or not at all.
+TEST_F(DriverTest, ProofreadHoldsPanelsToTheMarginAndTextsBelowATipWholeOrFree) {
+    struct Case {
+        std::string_view layout;
+        std::string_view fault;  // Empty for none.
+    };
+    const std::vector<Case> cases{
+        {R"({"name": "box", "anchor": "bottom", "pos": [0, 160], "size": [560, 200], "Image": {"sprite": "ui/window"},
+             "children": [{"size": [300, 80], "Text": {"text": "Name"}}]})",
+         "box is 6 px from the screen's left edge, where the margin is 11"},
+        {R"({"name": "box", "anchor": "bottom", "pos": [0, 160], "size": [560, 200], "Image": {"sprite": "ui/window"},
+             "ScaleToFit": {"margin": [40, 0]}, "children": [{"size": [300, 80], "Text": {"text": "Name"}}]})",
+         ""},
+        {R"({"name": "bar", "anchor": "stretch-bottom", "pos": [0, 160], "size": [0, 200], "Image": {"sprite": "ui/window"},
+             "children": [{"size": [300, 80], "Text": {"text": "Name"}}]})",
+         ""},
+        {R"({"name": "scenery", "anchor": "bottom", "pos": [0, 160], "size": [560, 200], "Image": {"sprite": "ui/window"}})",
+         ""},
+        {R"({"name": "DiaryTasksWindow", "anchor": "bottom", "pos": [0, 200], "children": [{"name": "fit", "children": [
+             {"name": "frame", "children": [
+                 {"name": "header", "size": [480, 44], "Text": {"text": "Do every task to win a gift!", "fontSize": 31}},
+                 {"name": "tipLayer", "children": [{"name": "tip", "size": [200, 140], "children": [
+                     {"name": "bubble", "anchor": "stretch", "Image": {"sprite": "diary/tipBubble", "takesInput": true}}]}]}]}]}]})",
+         "header is cut by"},
+        {R"({"name": "DiaryTasksWindow", "anchor": "bottom", "pos": [0, 200], "children": [{"name": "fit", "children": [
+             {"name": "frame", "children": [
+                 {"name": "header", "size": [480, 44], "Text": {"text": "Do every task to win a gift!", "fontSize": 31}},
+                 {"name": "tipLayer", "children": [{"name": "tip", "size": [500, 140], "children": [
+                     {"name": "bubble", "anchor": "stretch", "Image": {"sprite": "diary/tipBubble", "takesInput": true}}]}]}]}]}]})",
+         ""},
+    };
+    Screen::Resize(432, 960);
+    for (const Case& check : cases) {
+        const Ref<Node> piece = Build(check.layout, Find("list")->Parent());
+        if (check.fault.empty()) {
+            EXPECT_NO_THROW(Play("wait 0\nproofread")) << check.layout;
+        } else {
+            ExpectFailure("wait 0\nproofread", std::string(check.fault));
+        }
+        piece->Destroy();
+    }
 }
 
 }  // namespace

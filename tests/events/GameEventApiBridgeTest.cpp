@@ -52,6 +52,18 @@ TEST_F(GameEventApiBridgeTest, APaymentIdIsPaidOnceAndKeptWithTheCoins) {
     EXPECT_EQ(Game().Money(), before + 70);
 }
 
+// A stage paid while the game cannot save stays open; taken again once there is room, it is saved, and paid once.
+TEST_F(GameEventApiBridgeTest, AStageTakenAgainOnceTheGameCanSaveIsKeptAndPaidOnce) {
+    Start();
+    AllowError("save.json");
+    const int before = Game().Money();
+    Play("block-file game/save.json");
+    EXPECT_THROW(Game().gameEventApiBridge->Rewarding({{"coin", 30}}, "week#1"), std::runtime_error);
+    Play("until-reachable InfoWindow/okButton\ntap InfoWindow/okButton\nunblock-file game/save.json");
+    EXPECT_NO_THROW(Game().gameEventApiBridge->Rewarding({{"coin", 30}}, "week#1"));
+    Play("expect-json game/save.json /money " + std::to_string(before + 30) + "\nexpect-gone InfoWindow");
+}
+
 TEST_F(GameEventApiBridgeTest, TheBackKeyClosesTheWindowBeforeItLeavesTheGame) {
     const auto hasLeft = [] {
         return engine::Files::Read(engine::Files::Join(engine::Files::Home(), "device.log"))

@@ -42,10 +42,12 @@ constexpr float LARGEST_LABEL_PER_TEXT = 4;
 // A piece no larger than this share of its frame may sit on the frame's edge, as the close button does.
 constexpr float ON_THE_EDGE = 0.25F;
 
+// Where the diary's tips open, by a part of their path.
+constexpr std::string_view TIP_LAYER = "DiaryTasksWindow/fit/frame/tipLayer/";
 // Overlaps that are meant, by a part of the path of the piece on top.
 constexpr std::array<std::string_view, 2> MEANT_TO_LIE_OVER{
-    "DiaryTasksWindow/fit/frame/tipLayer/",  // A tip points at the task that it explains, over the others.
-    "Game/Canvas/Toast/",                    // A toast passes over whatever is there, for a moment.
+    TIP_LAYER,             // A tip points at the task that it explains, over the others.
+    "Game/Canvas/Toast/",  // A toast passes over whatever is there, for a moment.
 };
 
 enum class Kind {
@@ -394,6 +396,83 @@ void CheckFrames(const std::vector<Piece>& pieces, std::vector<std::string>& fau
     }
 }
 
+// Across, the part of the rectangle that the picture fills, since a picture may leave transparent room at its sides.
+// Slice borders keep their size in art pixels, and the rest of a picture stretches with its node.
+Rect DrawnAcross(const Image& image, const Rect& rect) {
+    const Sprite& sprite = image.GetSprite();
+    const Vec2 canvas = sprite.Size();
+    const Rect drawn = sprite.DrawnRect();
+    const float width = image.GetNode().Size().x;
+    if (canvas.x <= 0 || drawn.IsEmpty() || width <= 0) return rect;
+    const float perArtPixel =
+        sprite.Slice() != Insets{} ? rect.width / width / Sprite::PIXELS_PER_CANVAS_UNIT : rect.width / canvas.x;
+    return Rect::FromMinMax(Vec2(rect.x + drawn.x * perArtPixel, rect.y),
+                            Vec2(rect.Max().x - (canvas.x - drawn.Max().x) * perArtPixel, rect.Max().y));
+}
+
+// A picture larger than a piece that holds texts or controls of its own, such as the box for typing a name or the
+// board of a contest's results. It keeps the side margin as its pieces do, unless it scrolls or runs across the whole
+// width as a bar does. Pieces are the business of CheckMargins.
+void CheckPanelMargins(const Sight& sight, std::vector<std::string>& faults) {
+    const Vec2 screen = Screen::Size();
+    const float margin = MARGIN_PER_HEIGHT * screen.y;
+    for (const Ref<Node>& node : VisibleNodes()) {
+        const auto image = node->Get<Image>();
+        if (!node->GetInParents<Canvas>() || !image || !image->Enabled() || image->Alpha() <= 0 ||
+            !image->GetSprite()) {
+            continue;
+        }
+        const Rect rect = ScreenRect(*node);
+        if (Area(rect) <= LARGEST_PIECE * ScreenArea() / 4 || Scrolls(*node)) continue;
+        const bool holds = std::ranges::any_of(sight.pieces, [&](const Piece& piece) {
+            return piece.kind != Kind::Icon && piece.node != node && piece.node->IsWithin(*node);
+        });
+        if (!holds) continue;
+        const Rect drawn = DrawnAcross(*image, rect);
+        if (drawn.x <= SLACK && drawn.Max().x >= screen.x - SLACK) continue;
+        const std::array<float, 2> overhangs{margin - drawn.x, drawn.Max().x - (screen.x - margin)};
+        for (std::size_t side = 0; side < overhangs.size(); ++side) {
+            if (overhangs[side] <= SLACK) continue;
+            faults.push_back(fmt::format("{} is {:.0f} px from the screen's {} edge, where the margin is {:.0f}",
+                                         node->Path(), margin - overhangs[side], SIDES[2 * side], margin));
+        }
+    }
+}
+
+// Across, the part of a text's rectangle that its letters take, for a text of one line; the whole rectangle else.
+Rect InkedAcross(const Text& text, const Rect& rect) {
+    if (text.LineCount() != 1 || text.FontSize() <= 0) return rect;
+    const Node& node = text.GetNode();
+    const Vec2 end = text.EndPosition();
+    const float width = text.PreferredWidth() * text.ShownFontSize() / text.FontSize();
+    const float left = node.LocalToWorld(end - Vec2(width, 0)).x;
+    const float right = node.LocalToWorld(end).x;
+    return Rect::FromMinMax(Vec2(std::max(rect.x, left), rect.y), Vec2(std::min(rect.Max().x, right), rect.Max().y));
+}
+
+bool IsTip(const Node& node) {
+    return engine::Contains(node.Path(), TIP_LAYER);
+}
+
+// A tip may hide the texts of its window that lie below it, but one that it covers only in part shows its ends on
+// either side, as though the tip were cut from the page.
+void CheckTipCuts(const Sight& sight, std::vector<std::string>& faults) {
+    for (const Cover& tip : sight.covers) {
+        if (!IsTip(*tip.node)) continue;
+        for (const Piece& lower : sight.pieces) {
+            if (lower.kind != Kind::Text || lower.layer != tip.layer || lower.order >= tip.order ||
+                IsTip(*lower.node)) {
+                continue;
+            }
+            const Rect inked = InkedAcross(*lower.node->Get<Text>(), lower.rect);
+            if (!Noticeable(inked.Intersection(tip.rect))) continue;
+            if (std::ranges::any_of(Without(inked, tip.rect), Noticeable)) {
+                faults.push_back(fmt::format("{} is cut by {}", lower.node->Path(), tip.node->Path()));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> PlacementFaults() {
@@ -404,6 +483,8 @@ std::vector<std::string> PlacementFaults() {
     CheckMargins(sight.pieces, faults);
     CheckMargins(Look(true).pieces, faults);
     CheckFrames(sight.pieces, faults);
+    CheckPanelMargins(sight, faults);
+    CheckTipCuts(sight, faults);
     return faults;
 }
 

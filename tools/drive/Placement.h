@@ -19,7 +19,10 @@ namespace drive {
 //   that comes nearer to the screen's edge than the margin of the look, unless it scrolls with a list that can move
 //   or runs along the whole edge; the same of any other picture of a screen that is not scaled to fit;
 // - a text, label or control of a window that overhangs the window's frame, unless it sits on the frame's edge, as
-//   the close button and the title ribbon do.
+//   the close button and the title ribbon do;
+// - a panel too large to be a piece that holds texts or controls, such as a box for typing or a board of results,
+//   that comes nearer to the screen's sides than the margin, unless it scrolls or runs across the whole width;
+// - a text of a window that a tip, open over the window, covers only in part.
 std::vector<std::string> PlacementFaults();
 
 }  // namespace drive

@@ -82,6 +82,7 @@ void ContestManager::OnCreate() {
     onClick("infoButton", &ContestManager::OnShowInfoClick);
     onClick("chooseButton", &ContestManager::OnChooseClick);
     onClick("changeButton", &ContestManager::OnChooseClick);
+    Game().OnPrizesSaved.Subscribe(this, &ContestMarks::SettlePaidRewards);
 }
 
 void ContestManager::Init(const core::ContestData& data) {
@@ -351,10 +352,11 @@ core::RewardData ContestManager::GetMyRewardValue() const {
 }
 
 // Marked after the payment, so that the prize is not lost if the game ends in between; the journal keeps it from being
-// paid twice then.
+// paid twice then. While the save cannot be written, the mark waits for a save that holds the payment.
 void ContestManager::GetReward(const std::vector<core::RewardData>& rewards, const core::FeatureItem* item) {
     const int week = WeekNumber - 1;
-    core::PrizeJournal(Game()).Pay(ContestMarks::PrizeOf(week), [&rewards, item] {
+    core::PrizeJournal journal(Game());
+    journal.Pay(ContestMarks::PrizeOf(week), [&rewards, item] {
         for (const core::RewardData& reward : rewards) {
             Game().AddMoney(reward.coins);
             Game().AddDiamonds(reward.diamonds);
@@ -362,8 +364,7 @@ void ContestManager::GetReward(const std::vector<core::RewardData>& rewards, con
         if (item) dressup::PlayerInventory::AddItem(dressup::ItemInPlayerInventory(item->name));
     });
     Game().audioManager->PlayCoin();
-    ContestMarks::MarkRewarded(week);
-    core::PrizeJournal(Game()).Settle(ContestMarks::PrizeOf(week));
+    ContestMarks::SettlePaidRewards();
     somethingNewIndicator->SetActive(false);
 }
 

@@ -13,6 +13,8 @@ public:
     static std::string PrizeOf(int week);
     // A doll was sent in that week, and her prize has not been paid.
     static bool IsRewardWaiting(int week);
+    // Marks the weeks whose prizes the save holds as paid, and settles them.
+    static void SettlePaidRewards();
 
     static void MarkVoted(int week);
     static int LastVotedWeek();

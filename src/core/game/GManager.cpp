@@ -162,10 +162,15 @@ void GManager::ReportBalances() {
     }
 }
 
-void GManager::Save() {
-    if (saveFile) {
-        saveFile->Write(saveData);
+bool GManager::Save() {
+    if (!saveFile || !saveFile->Write(saveData)) {
+        return false;
     }
+    if (!payingPrize && !unsavedPrizes.empty()) {
+        unsavedPrizes.clear();
+        OnPrizesSaved.Raise();
+    }
+    return true;
 }
 
 void GManager::Load() {

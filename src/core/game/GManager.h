@@ -72,8 +72,9 @@ public:
     void AddMoney(int amount);
     void AddDiamonds(int amount);
 
-    // Writes saveData. A failure is logged and leaves the old file whole. Does nothing before Load.
-    void Save();
+    // Writes saveData, and tells whether the save on disk holds it now. A failure is logged and leaves the old file
+    // whole. Writes nothing before Load.
+    bool Save();
     // Reads the save, or begins a new game, and prepares the cabinet. A save that the system refuses to read ends the
     // game instead, and leaves the save untouched.
     void Load();
@@ -121,6 +122,12 @@ public:
     std::shared_ptr<const UpdatesData> updatesData;
 
     SaveData saveData;
+    // Kept by PrizeJournal: the prizes of saveData.paidPrizes that no write of the save has held since they were paid,
+    // and whether one is being paid, when a write holds only part of it.
+    std::vector<std::string> unsavedPrizes;
+    bool payingPrize = false;
+    // After the first write of the save that holds unsaved prizes, so that their marks may be stored now.
+    engine::Event<> OnPrizesSaved;
     std::string saveJsonPath;
     TargetPlatform targetPlatform = TargetPlatform::Android;
     engine::DateTime FirstRunTime;

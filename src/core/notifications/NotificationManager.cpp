@@ -5,6 +5,7 @@
 #include "core/localization/LocalizationManager.h"
 #include "core/logging/DebugLog.h"
 #include "core/notifications/NotificationChecker.h"
+#include "core/save/SaveFile.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
@@ -23,6 +24,15 @@ constexpr std::string_view SCHEDULE_KEY = "scheduledNotifications";
 constexpr std::string_view CLEANED_KEY = "clean_notifications_status";
 constexpr std::string_view LAST_ID_KEY = "last_notification_id";
 constexpr std::array REMINDER_DAYS{1, 3, 5};
+
+// The schedule is kept in the preferences, up to four entries for each doll (its pet's three hunger reminders and a
+// salon visit or so), each at most "9999-12-31 23:59:59#-2147483648#-2147483648#-2147483648|". Under whatever else
+// the preferences hold, a few megabytes, the store must read that back for as many dolls as the save can hold.
+constexpr std::size_t LARGEST_ENTRY_BYTES = 56;
+constexpr std::size_t ENTRIES_PER_DOLL = 4;
+constexpr std::size_t ALL_ELSE_BYTES = std::size_t{8} << 20U;
+static_assert(ALL_ELSE_BYTES + SaveFile::MOST_DOLLS * ENTRIES_PER_DOLL * LARGEST_ENTRY_BYTES <=
+              Preferences::MAX_FILE_BYTES);
 
 struct Wording {
     int type;

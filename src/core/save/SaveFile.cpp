@@ -10,14 +10,6 @@ namespace core {
 
 using engine::Files;
 
-namespace {
-
-// Fifty dolls that each wear and colour every picture of the catalogue, with room for its bundles, save in 2.3 MB. A
-// file far larger was not written by the game, and reading it whole would cost the player's memory and time.
-constexpr std::size_t MAX_SAVE_BYTES = std::size_t{16} << 20U;
-
-}  // namespace
-
 std::optional<SaveData> SaveFile::Read() {
     // Whatever stands in place of the save, be it a pipe or a link to a device, is no save, and may no more keep the
     // copy from taking over than a missing one.
@@ -55,24 +47,28 @@ std::optional<SaveData> SaveFile::ReadOrMoveAside(const std::string& file) {
 
 std::optional<std::string> SaveFile::ReadText(const std::string& file) {
     try {
-        return Files::ReadStored(file, MAX_SAVE_BYTES);
+        return Files::ReadStored(file, MAX_BYTES);
     } catch (const engine::ReadError&) {
         blocked = true;
         throw;
     }
 }
 
-void SaveFile::Write(const SaveData& data) const {
-    WriteText(engine::ToJson(data));
+bool SaveFile::Write(const SaveData& data) const {
+    return WriteText(engine::ToJson(data));
 }
 
-void SaveFile::WriteText(const std::string& text) const {
+bool SaveFile::WriteText(const std::string& text) const {
     if (blocked) {
         engine::LogError("Cannot save: a file that could not be read or moved aside is in the way of {}", path);
-    } else if (Files::Replace(path, text)) {
-        // The save itself is safely on disk by now, so the player need not wait for the copy too.
-        Files::Replace(copyPath, text, Files::Durability::Disposable);
+        return false;
     }
+    if (!Files::Replace(path, text)) {
+        return false;
+    }
+    // The save itself is safely on disk by now, so the player need not wait for the copy too.
+    Files::Replace(copyPath, text, Files::Durability::Disposable);
+    return true;
 }
 
 }  // namespace core

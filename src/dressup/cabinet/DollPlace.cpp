@@ -1,5 +1,6 @@
 #include "dressup/cabinet/DollPlace.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "contests/weekly/ContestManager.h"
@@ -39,7 +40,12 @@ ENGINE_COMPONENT(DollPlace);
 
 namespace {
 
-constexpr float NAME_SHIFT_BESIDE_PET = 39;
+// Widens the panel behind a text until the text shows whole at its full size, or as far as the panel may grow.
+void FitPanelToText(engine::Node& panel, const Text& text, float narrowest, float widest) {
+    const float frame = panel.Size().x - text.GetNode().Size().x;
+    const float width = std::clamp(text.PreferredWidth() + frame, narrowest, std::max(narrowest, widest));
+    panel.SetSizeDelta({width, panel.SizeDelta().y});
+}
 
 // A configuration that names no picture leaves the layout's.
 void Restyle(const engine::Ref<Image>& image, const engine::Sprite& sprite) {
@@ -54,7 +60,8 @@ void DollPlace::Configure(engine::Settings& settings) {
     settings.Read("timeToShowDelete", timeToShowDelete);
     settings.Read("maxTimeToRegisterClick", maxTimeToRegisterClick);
     settings.Read("pastels", pastels);
-    settings.Read("nameWidthBesidePet", nameWidthBesidePet);
+    settings.Read("widestName", widestName);
+    settings.Read("widestPetName", widestPetName);
 }
 
 void DollPlace::OnBind() {
@@ -82,6 +89,7 @@ void DollPlace::OnBind() {
     nameWidth = dollNamePanel->SizeDelta().x;
     dollNameText = Require<Text>("dollNameText");
     petNamePanel = Require("petNamePanel");
+    petNameWidth = petNamePanel->SizeDelta().x;
     petNameText = Require<Text>("petNameText");
 }
 
@@ -136,9 +144,10 @@ void DollPlace::SetState(DollPlaceState value) {
 void DollPlace::ArrangeNames() {
     const bool hasPet = HoldsDoll() && DollEditorManager::PetExists(DollData.get());
     petNamePanel->SetActive(hasPet);
-    dollNamePanel->SetAnchoredPosition({hasPet ? NAME_SHIFT_BESIDE_PET : 0, dollNamePanel->AnchoredPosition().y});
-    const float width = hasPet && nameWidthBesidePet > 0 ? nameWidthBesidePet : nameWidth;
-    dollNamePanel->SetSizeDelta({width, dollNamePanel->SizeDelta().y});
+    FitPanelToText(*dollNamePanel, *dollNameText, nameWidth, widestName);
+    if (hasPet) {
+        FitPanelToText(*petNamePanel, *petNameText, petNameWidth, widestPetName);
+    }
 }
 
 void DollPlace::SetDollData(const core::DollData& dollData, const engine::Sprite& dollSprite) {

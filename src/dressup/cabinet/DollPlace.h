@@ -29,7 +29,8 @@ class DollPreview;
 // creates one. A tap opens the editor and a long press offers to delete the doll.
 //
 // Layout: "timeToShowDelete", "maxTimeToRegisterClick", "pastels": pairs of colours that the places take in turn, and
-// "nameWidthBesidePet": how narrow the doll's ribbon becomes to leave the shelf room for the pet's tag.
+// "widestName", "widestPetName": how wide the doll's ribbon and the pet's tag may grow for a long name. Neither is ever
+// narrower than the layout draws it.
 class DollPlace final : public ShelfObject, public core::ISettableConfigurationPrefab {
 public:
     enum class DollPlaceState { Empty = 0, HasDoll = 1 };
@@ -91,8 +92,10 @@ private:
     float timeToShowDelete = 0.5F;
     float maxTimeToRegisterClick = 0.5F;
     std::vector<std::vector<engine::Color>> pastels;
-    float nameWidthBesidePet = 0;  // None keeps the ribbon as the layout draws it.
+    float widestName = 0;     // None keeps the ribbon as the layout draws it.
+    float widestPetName = 0;  // And the tag.
     float nameWidth = 0;
+    float petNameWidth = 0;
     bool mouseDown = false;
     float mouseDownStartTime = 0;
 

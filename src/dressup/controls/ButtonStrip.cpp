@@ -67,7 +67,10 @@ void ButtonStrip::ResetMinScroll() {
     const float span = scale > 0 ? GetNode().WorldRect().width / scale : 0;
     if (wholeButtons) SpreadOver(span);
     const float spare = span - lastButtonPositionX;
-    const float start = centerWhenShort && spare > maxScrollOffset ? (spare + maxScrollOffset) / 2 : maxScrollOffset;
+    // The row ends with its last button, short of the next step.
+    const engine::Node* last = buttons.empty() ? nullptr : &buttons.back()->GetNode();
+    const float centred = (span - (last ? last->AnchoredPosition().x + last->Size().x : 0)) / 2;
+    const float start = CentersWhenShort() && centred > maxScrollOffset ? centred : maxScrollOffset;
     scrollableArea->SetMinScroll(spare, false);
     scrollableArea->SetMaxScroll(start, true);
     scrollableArea->CropScroll();

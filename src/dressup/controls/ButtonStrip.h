@@ -15,9 +15,10 @@ namespace dressup {
 // A scrolling row of pooled buttons, at most one of them selected. It scrolls within its own node's width, and keeps
 // its buttons in the scroll area "content". A button's pivot is its left end.
 //
-// Layout: "selectButtonTemplate", "distanceBetweenButtons", "maxScrollOffset", "centerWhenShort" (false), and
-// "wholeButtons" (false): a row longer than the strip spreads its buttons a little, so that at its start, at its end
-// and scrolled to any button it shows only whole buttons, whatever the screen's width.
+// Layout: "selectButtonTemplate", "distanceBetweenButtons", "maxScrollOffset", "centerWhenShort" (false): a row shorter
+// than the strip stands in its middle, and "wholeButtons" (false): a row longer than the strip spreads its buttons a
+// little, so that at its start, at its end and scrolled to any button it shows only whole buttons, whatever the
+// screen's width.
 class ButtonStrip : public engine::Component {
 public:
     const std::vector<engine::Ref<SelectButton>>& GetButtons() const { return buttons; }
@@ -37,6 +38,7 @@ protected:
     void OnBind() override;
 
     virtual void OnButtonClick(engine::Ref<SelectButton> button) = 0;
+    virtual bool CentersWhenShort() const { return centerWhenShort; }
 
     engine::Ref<SelectButton> AppendButton();
     void ReleaseButtons();

@@ -49,9 +49,16 @@ void SelectButtonContainterWithTabs::SelectTab(int tabIndex, bool rebuild, std::
     }
 }
 
+bool SelectButtonContainterWithTabs::HasCaption() const {
+    return buttons.size() == 1 && std::cmp_less(currentTabIndex, captions.size()) && !captions[currentTabIndex].empty();
+}
+
+bool SelectButtonContainterWithTabs::CentersWhenShort() const {
+    return SelectButtonsContainer::CentersWhenShort() && !HasCaption();
+}
+
 void SelectButtonContainterWithTabs::ShowCaption() {
-    const bool alone =
-        buttons.size() == 1 && std::cmp_less(currentTabIndex, captions.size()) && !captions[currentTabIndex].empty();
+    const bool alone = HasCaption();
     if (alone) caption->SetKey(captions[currentTabIndex]);
     caption->SetActive(alone);
 }

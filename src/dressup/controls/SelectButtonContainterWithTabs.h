@@ -9,7 +9,8 @@ class LocalizableText;
 namespace dressup {
 
 // The category strip. It keeps a list of items for each tab, and is built only by SelectTab. A tab of one category
-// would leave its button alone in an empty band, so the "caption" beside it then says what the tab is for.
+// would leave its button alone in an empty band, so the "caption" beside it then says what the tab is for; that button
+// stays at the start of the strip even where short rows stand in its middle.
 //
 // Layout: "captions", a text key for each tab in order; an empty one shows no caption.
 class SelectButtonContainterWithTabs final : public SelectButtonsContainer {
@@ -25,7 +26,9 @@ private:
     void Configure(engine::Settings& settings) override;
     void OnBind() override;
     void OnStart() override {}
+    bool CentersWhenShort() const override;
     bool HasTab(int index) const;
+    bool HasCaption() const;
     void ShowCaption();
 
     std::vector<std::vector<SelectButtonContainerItem>> tabs;

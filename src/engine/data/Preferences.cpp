@@ -13,14 +13,10 @@ struct Store {
     bool changed = false;
 };
 
-// Small values take a few hundred kilobytes even under thousands of keys. A file far larger was not written through
-// the store, and it would be held whole in memory.
-constexpr std::size_t MAX_BYTES = std::size_t{8} << 20U;
-
 Store store;
 
 Json ReadValues(const std::string& path) {
-    const auto text = Files::ReadStored(path, MAX_BYTES);
+    const auto text = Files::ReadStored(path, Preferences::MAX_FILE_BYTES);
     if (!text) {
         return Json::Object();
     }
@@ -96,10 +92,11 @@ void Preferences::DeleteKey(std::string_view key) {
     store.changed = store.values.Remove(key) || store.changed;
 }
 
-void Preferences::Save() {
+bool Preferences::Save() {
     if (store.changed && !store.path.empty()) {
         store.changed = !Files::Replace(store.path, store.values.Dump(Json::Style::Pretty) + "\n");
     }
+    return !store.changed && !store.path.empty();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,11 @@ namespace engine {
 // store works in memory only. Main thread only.
 class Preferences {
 public:
+    // Small values take a few hundred kilobytes even under thousands of keys, and a game may keep a few for each of
+    // its player's things: a file of this size is read back. One far larger was not written through the store, and
+    // it would be held whole in memory.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t{32} << 20U;
+
     // Replaces the store with the file's. A damaged file is moved aside with a warning. One that the system refuses to
     // read throws ReadError, and leaves the store in memory only.
     static void Open(const std::string& path);
@@ -27,8 +33,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
 
-    // Costs nothing when no value has changed. A failure is logged, and the next call tries again.
-    static void Save();
+    // Costs nothing when no value has changed. A failure is logged, and the next call tries again. Tells whether the
+    // file holds every value now, which a store in memory only never does.
+    static bool Save();
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "events/bridge/GameEventApiBridge.h"
 
+#include <stdexcept>
+
 #include "ads/reporting/LTVClient.h"
 #include "contests/effects/DollEffectsLoader.h"
 #include "core/audio/AudioManager.h"
@@ -11,11 +13,13 @@
 #include "core/save/PrizeJournal.h"
 #include "core/web/URLManager.h"
 #include "core/web/WebAssetLoader.h"
+#include "core/windows/InfoWindowHandler.h"
 #include "dressup/catalogue/ItemPicture.h"
 #include "dressup/doll/Doll.h"
 #include "dressup/economy/MoneyPanel.h"
 #include "dressup/economy/PlayerInventory.h"
 #include "dressup/editor/DollEditorManager.h"
+#include "engine/data/Preferences.h"
 #include "engine/data/Strings.h"
 #include "engine/scene/Scene.h"
 #include "events/module/GameEventController.h"
@@ -52,6 +56,10 @@ SystemLanguage GameEventApiBridge::ConvertLanguageToEnum(std::string_view code) 
 
 void GameEventApiBridge::OnBind() {
     gameEventModule = engine::Scene::Find<GameEventController>();
+}
+
+void GameEventApiBridge::OnCreate() {
+    Game().OnPrizesSaved.Subscribe(this, &GameEventApiBridge::SettleRewardedStages);
 }
 
 void GameEventApiBridge::OnEnable() {
@@ -137,18 +145,27 @@ void GameEventApiBridge::DownloadAssetBundle(const std::string& url, int version
 }
 
 // The module marks the stage as taken as soon as this returns, so the balances are on disk by then, and the journal
-// holds the payment until the mark is stored too.
+// holds the payment until the mark is stored too. While the save cannot be written, the stage stays open: the game
+// has it marked once a save holds the payment, and taking it again, once there is room, tries the save again.
 void GameEventApiBridge::Rewarding(const RewardMap& rewards, const std::string& paymentId) {
-    core::PrizeJournal(Game()).Pay(std::string(PRIZE_KIND) + ":" + paymentId, [&rewards] {
+    const std::string prize = std::string(PRIZE_KIND) + ":" + paymentId;
+    core::PrizeJournal journal(Game());
+    const bool paid = journal.Pay(prize, [&rewards] {
         for (const auto& [itemId, amount] : rewards) GetPrise(itemId, amount);
     });
+    if (journal.IsUnsaved(prize) && (paid || !Game().Save())) {
+        Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.cannot_save"),
+                                             core::InfoWindowOptions::OPTION_OK);
+        throw std::runtime_error("the game cannot be saved, so the stage stays open until it can");
+    }
     Game().actionsToInvoke.Enqueue(this, [this] { SettleRewardedStages(); });
 }
 
 void GameEventApiBridge::SettleRewardedStages() {
     core::PrizeJournal journal(Game());
     for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
-        if (gameEventModule && gameEventModule->ConfirmRewarded(prize.substr(PRIZE_KIND.size() + 1))) {
+        if (!journal.IsUnsaved(prize) && gameEventModule &&
+            gameEventModule->ConfirmRewarded(prize.substr(PRIZE_KIND.size() + 1)) && engine::Preferences::Save()) {
             journal.Settle(prize);
         }
     }

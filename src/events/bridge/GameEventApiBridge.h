@@ -41,8 +41,8 @@ public:
     engine::AudioClip GetEventAudio(SfxType type) const;
     engine::AudioClip GetEventMarkerSound() const;
     void ChangeLanguageInGameEvent(const std::string& code);
-    // Has the module mark the stages of its task that were paid, and settles them. For a start that came after a kill,
-    // once both the save and the event are in.
+    // Has the module mark the stages of its task that were paid, and settles them: for a start that came after a kill,
+    // once both the save and the event are in, and once a save holds what was paid while it could not be written.
     void SettleRewardedStages();
 
     engine::Sprite GetSpriteForItem(const std::string& itemId) override;
@@ -64,6 +64,7 @@ public:
 
 private:
     void OnBind() override;
+    void OnCreate() override;
     void OnEnable() override;
 
     static void GetPrise(const std::string& itemId, int amount);

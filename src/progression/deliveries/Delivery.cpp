@@ -30,7 +30,7 @@ std::vector<Delivery> ReadDeliveries(std::string_view stored) {
     std::vector<Delivery> deliveries;
     for (const std::string& entry : engine::Split(stored, ',')) {
         const std::vector<std::string> fields = engine::Split(entry, '|');
-        if (fields.size() < 2) {
+        if (fields.size() < 2 || fields[0].empty()) {
             continue;
         }
         const double seconds = engine::ParseDouble(fields[1]).value_or(0);

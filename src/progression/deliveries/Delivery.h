@@ -20,7 +20,7 @@ struct Delivery {
 };
 
 // The stored form: "name|seconds since 2020 began|notification id" for each, joined by ",". Reading skips an entry
-// without a time, and takes an unreadable time as long past, so that the order is not lost.
+// without a name or a time, and takes an unreadable time as long past, so that the order is not lost.
 std::string WriteDeliveries(const std::vector<Delivery>& deliveries);
 std::vector<Delivery> ReadDeliveries(std::string_view stored);
 

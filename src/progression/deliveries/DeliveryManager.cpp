@@ -113,9 +113,12 @@ void DeliveryManager::UpdateOncePerSecond() {
     KeepWithinTheirWait(now, engine::TimeSpan::FromSeconds(LONGEST_DELIVERY_SECONDS));
     WithdrawNotifications(now);
 
+    // An order for an item that the catalogue does not know this run waits: its bundle may come at the next start,
+    // and one from damaged preferences then waits unseen, bringing nothing.
     std::vector<Delivery> arrivedDeliveries;
-    std::ranges::copy_if(activeDeliveries, std::back_inserter(arrivedDeliveries),
-                         [now](const Delivery& delivery) { return delivery.deliveryTime <= now; });
+    std::ranges::copy_if(activeDeliveries, std::back_inserter(arrivedDeliveries), [now](const Delivery& delivery) {
+        return delivery.deliveryTime <= now && Game().dollEditorManager->GetFeatureItem(delivery.name);
+    });
     if (arrivedDeliveries.empty()) {
         return;
     }

@@ -12,10 +12,10 @@
 #include "core/web/WebAssetLoader.h"
 #include "dressup/cabinet/DollSlotsManager.h"
 #include "dressup/editor/DollEditorManager.h"
-#include "engine/Engine.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
 #include "engine/data/Lists.h"
+#include "engine/data/Log.h"
 #include "engine/data/Record.h"
 #include "engine/data/Strings.h"
 #include "progression/diary/DiaryTaskGenerator.h"
@@ -46,9 +46,6 @@ bool IsForDressingPet(const core::FeatureItem& item) {
     const core::FeatureCategory* category = Game().dollEditorManager->GetFeatureCategory(item.category);
     return category && category->forPet && category->id != core::Configuration().petBodyCategory;
 }
-
-// The four tasks of each of fifty dolls take some 65 kB. A file far larger was not written by the game.
-constexpr std::size_t MAX_DIARY_BYTES = std::size_t{4} << 20U;
 
 constexpr std::string_view PRIZE_KIND = "diary";
 constexpr std::string_view MAIN_PART = "main";
@@ -87,6 +84,10 @@ void DiaryTasksManager::OnBind() {
     diaryTipManager = Require<DiaryTipManager>();
 }
 
+void DiaryTasksManager::OnCreate() {
+    Game().OnPrizesSaved.Subscribe(this, &DiaryTasksManager::SettlePaidPrizes);
+}
+
 DiaryTipManager& DiaryTasksManager::TipManager() const {
     return *diaryTipManager;
 }
@@ -116,18 +117,20 @@ DiaryTasksForDollsSave* DiaryTasksManager::DiarySave() {
     return _diarySave ? &*_diarySave : nullptr;
 }
 
-std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
+DiaryTasksForDollsSave DiaryTasksManager::ReadDiaryFile() {
     const std::string path = DiarySaveFolder();
     if (!engine::Files::Exists(path)) {
         return GenerateNewSave();
     }
     try {
-        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, MAX_DIARY_BYTES).value_or(""),
-                                                        path);
+        const std::size_t limit = MaxFileBytes(Game().saveData.dolls.size());
+        return engine::FromJson<DiaryTasksForDollsSave>(engine::Files::ReadStored(path, limit).value_or(""), path);
     } catch (const engine::ReadError& error) {
-        // The diary may well be whole, and a new one would be written over it.
-        engine::Engine::Current().Fail(error.what());
-        return std::nullopt;
+        // The diary may well be whole once the system lets it be read, so it is neither set aside nor written over:
+        // this run plays with a fresh diary that is kept in memory only.
+        engine::LogError("The diary is played afresh for this run and not saved: {}", error.what());
+        diaryFileHeldBack = true;
+        return GenerateNewSave();
     } catch (const std::exception& error) {
         engine::LogWarning("The diary file cannot be read and is moved aside: {}", error.what());
         engine::Files::MoveAside(path);
@@ -135,10 +138,10 @@ std::optional<DiaryTasksForDollsSave> DiaryTasksManager::ReadDiaryFile() {
     }
 }
 
-void DiaryTasksManager::SaveDiary() {
-    if (const DiaryTasksForDollsSave* save = DiarySave()) {
-        engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
-    }
+bool DiaryTasksManager::SaveDiary() {
+    const DiaryTasksForDollsSave* save = DiarySave();
+    return save && !diaryFileHeldBack && !core::PrizeJournal(Game()).AnyUnsaved(PRIZE_KIND) &&
+           engine::Files::Replace(DiarySaveFolder(), engine::ToJson(*save));
 }
 
 DiaryTasksInfo& DiaryTasksManager::GetTasksInfo(int dollId) {
@@ -246,8 +249,9 @@ void DiaryTasksManager::SetSubTaskCompeted(const DiaryTasksInfo& diary,
     const std::string prize = PrizeOf(diary, TaskPart(task->Type()));
     ReceivePrise(prize, task->prise);
     OnAnyTaskComplete.Raise();
-    SaveDiary();
-    core::PrizeJournal(Game()).Settle(prize);
+    if (SaveDiary()) {
+        core::PrizeJournal(Game()).Settle(prize);
+    }
 }
 
 // The slot's count goes into the same write as the coins, so that a kill cannot split them either.
@@ -258,7 +262,9 @@ void DiaryTasksManager::ClaimMainPrise(DiaryTasksInfo& diary, int multiplier) {
     const std::string prize = PrizeOf(diary, MAIN_PART);
     ReceivePrise(prize, diary.PriseForAllTasks() * multiplier, /*countsForSlot=*/true);
     diary.SetPriseForAllTasksGotten();
-    core::PrizeJournal(Game()).Settle(prize);
+    if (SaveDiary()) {
+        core::PrizeJournal(Game()).Settle(prize);
+    }
     OnMainPriseClaim.Raise();
 }
 
@@ -271,6 +277,10 @@ void DiaryTasksManager::ReceivePrise(const std::string& prize, DiaryTaskPrise pr
 
 void DiaryTasksManager::SettlePaidPrizes() {
     DiaryTasksForDollsSave* save = DiarySave();
+    // The marks of these prizes are in the diary that cannot be read: they wait for it.
+    if (diaryFileHeldBack) {
+        return;
+    }
     core::PrizeJournal journal(Game());
     for (const std::string& prize : journal.Entered(PRIZE_KIND)) {
         const auto* diary = save ? save->tasksForDolls.Find(DollOf(prize)) : nullptr;
@@ -278,9 +288,10 @@ void DiaryTasksManager::SettlePaidPrizes() {
         if (diary && *diary && prize.starts_with(PrizeOf(**diary, ""))) {
             MarkPaid(**diary, std::string_view(prize).substr(PrizeOf(**diary, "").size()));
         }
-        journal.Settle(prize);
     }
-    SaveDiary();
+    if (SaveDiary()) {
+        for (const std::string& prize : journal.Entered(PRIZE_KIND)) journal.Settle(prize);
+    }
 }
 
 }  // namespace progression

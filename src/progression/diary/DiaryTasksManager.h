@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +24,17 @@ class DiaryTipManager;
 // diary file. Until Init has finished, every doll has a blank diary and nothing counts.
 class DiaryTasksManager final : public engine::Component {
 public:
+    // A doll's diary at its largest: every number at its longest, and an item, a tag and a colour named in 32 bytes
+    // each, even bytes that the file must escape twice over, take 1,887 bytes. Ours take some 1,100.
+    static constexpr std::size_t LARGEST_DIARY_BYTES = 2048;
+    // The diary is read once the save is loaded, and holds a diary for each of its dolls. Under the floor, a cabinet
+    // of fifty dolls has room for names far longer than ours. A file far larger was not written by the game, and
+    // reading it whole would cost the player's memory.
+    static constexpr std::size_t LEAST_FILE_LIMIT = std::size_t{1} << 20U;
+    static constexpr std::size_t MaxFileBytes(std::size_t dolls) {
+        return std::max(LEAST_FILE_LIMIT, dolls * LARGEST_DIARY_BYTES);
+    }
+
     // Fetches the configuration. Without a readable one, the defaults serve.
     engine::Routine Init(std::string configUrl);
 
@@ -43,9 +56,12 @@ public:
 
     // Pays a diary's main prize, once.
     void ClaimMainPrise(DiaryTasksInfo& diary, int multiplier);
-    // Marks the prizes that the save holds as paid, for a start that came after a kill. Once the save is loaded.
+    // Marks the prizes that the save holds as paid: at a start that came after a kill, once the save is loaded, and
+    // once a save holds the prizes that were paid while it could not be written.
     void SettlePaidPrizes();
-    void SaveDiary();
+    // False when the diary is not on disk as it is now. While a prize's payment is not in the save, its mark stays out
+    // of the file, and so does the rest of the diary.
+    bool SaveDiary();
 
     // The path of the diary file.
     static std::string DiarySaveFolder();
@@ -56,11 +72,13 @@ public:
 
 private:
     void OnBind() override;
+    void OnCreate() override;
 
-    // Read on first use; null until Init has finished, and while the system refuses to read the file.
+    // Read on first use; null until Init has finished.
     DiaryTasksForDollsSave* DiarySave();
-    // A file that the system refuses to read ends the game, and gives nothing.
-    static std::optional<DiaryTasksForDollsSave> ReadDiaryFile();
+    // A damaged file is moved aside and gives a fresh diary. So does one that the system refuses to read, but that
+    // file is left as it is and never written over in this run.
+    DiaryTasksForDollsSave ReadDiaryFile();
     static DiaryTasksForDollsSave GenerateNewSave() { return {}; }
 
     // Counts a step of that task, if there is one.
@@ -72,6 +90,7 @@ private:
     DiaryTaskManagerConfig _config;
     bool _initialized = false;
     std::optional<DiaryTasksForDollsSave> _diarySave;
+    bool diaryFileHeldBack = false;
     std::shared_ptr<DiaryTasksInfo> blankDiary = std::make_shared<DiaryTasksInfo>();
 };
 

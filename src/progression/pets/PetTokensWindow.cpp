@@ -7,8 +7,10 @@
 #include "contests/weekly/ContestManager.h"
 #include "core/audio/AudioManager.h"
 #include "core/game/GManager.h"
+#include "core/localization/LocalizationManager.h"
 #include "core/save/PrizeJournal.h"
 #include "core/utility/Time.h"
+#include "core/windows/InfoWindowHandler.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Preferences.h"
@@ -35,14 +37,26 @@ int TokenCount() {
     return Tamagotchi::occupiedTokens + std::clamp(Game().PetTokens(), 0, POOL);
 }
 
+constexpr std::string_view PRIZE_KIND = "pettoken";
+
 // Names the running delivery's token in the prize journal.
 std::string TokenPrize() {
-    return "pettoken:" + Preferences::GetString(DELIVERY_DATE_KEY);
+    return fmt::format("{}:{}", PRIZE_KIND, Preferences::GetString(DELIVERY_DATE_KEY));
 }
 
 void StoreDeliveryDate(std::string_view date) {
     Preferences::SetString(DELIVERY_DATE_KEY, date);
     Preferences::Save();
+}
+
+// Strikes off the delivery of a token that the save holds.
+void SettleToken() {
+    core::PrizeJournal journal(Game());
+    const std::string prize = TokenPrize();
+    if (journal.IsEntered(prize) && !journal.IsUnsaved(prize)) {
+        StoreDeliveryDate("");
+        if (Preferences::Save()) journal.Settle(prize);
+    }
 }
 
 }  // namespace
@@ -62,6 +76,7 @@ void PetTokensWindow::OnBind() {
 
 void PetTokensWindow::OnCreate() {
     OpenWith(OPEN_BUTTON);
+    Game().OnPrizesSaved.Subscribe(this, [] { SettleToken(); });
 }
 
 void PetTokensWindow::_init() {
@@ -77,7 +92,7 @@ void PetTokensWindow::_init() {
         // The token is in the save already, and a kill kept its delivery from being struck off: watched again, it
         // would bring nothing, and hurrying it would take the coins for nothing.
         StoreDeliveryDate("");
-        journal.Settle(prize);
+        if (Preferences::Save()) journal.Settle(prize);
     } else if (stored) {
         const engine::DateTime arrival =
             core::Time::WithinWait(*stored, Clock::Now(), engine::TimeSpan::FromSeconds(DELIVERY_DURATION));
@@ -140,7 +155,13 @@ void PetTokensWindow::CheckDeliveryAvailability() {
     }
 }
 
+// A new delivery would strike off the one whose token no save holds yet, and the next start would bring it no more.
 void PetTokensWindow::OnStartDeliveryClick() {
+    if (core::PrizeJournal(Game()).AnyUnsaved(PRIZE_KIND) && !Game().Save()) {
+        Game().infoWindowHandler->ShowWindow(core::LocalizationManager::GetTextByKey("key.cannot_save"),
+                                             core::InfoWindowOptions::OPTION_OK);
+        return;
+    }
     WatchDelivery(Clock::Now().AddSeconds(DELIVERY_DURATION));
     StoreDeliveryDate(dateTime.ToString());
     ReInit();
@@ -182,7 +203,8 @@ void PetTokensWindow::EndDelivery() {
 }
 
 // The token goes into the save and the end of its delivery into the preferences, so the journal keeps a kill in between
-// from bringing the same delivery twice.
+// from bringing the same delivery twice. While the save cannot be written, the delivery stays stored until a save holds
+// the token, so that otherwise the next start brings it again.
 void PetTokensWindow::ReceiveToken() {
     EndDelivery();
     const std::string prize = TokenPrize();
@@ -192,8 +214,7 @@ void PetTokensWindow::ReceiveToken() {
         ReInit();
     });
     if (!paid) ReInit();
-    StoreDeliveryDate("");
-    journal.Settle(prize);
+    SettleToken();
     Game().audioManager->PlayDeliveryArrived();
 }
 

@@ -2,6 +2,7 @@
 #include "core/records/DollData.h"
 #include "core/save/DollPreviews.h"
 #include "core/save/SaveFile.h"
+#include "engine/data/Record.h"
 #include "support/Present.h"
 #include "support/game/StartedGameTest.h"
 
@@ -112,6 +113,16 @@ TEST_F(SaveTest, TheCopyTakesOverFromASaveThatIsMissingNoFileOrFarTooLarge) {
         EXPECT_EQ(Files::Read(save + ".bak"), Files::Read(save));
     }
     EXPECT_EQ(Files::Read(save + ".damaged"), tooLarge);
+}
+
+// The files that keep something for each doll are sized for as many dolls as the save can hold.
+TEST(SaveSizeTest, NoDollTakesLessOfTheSaveThanTheOtherFilesAllowFor) {
+    const auto bare = [] {
+        return std::make_shared<DollData>(DollData{.skinColor{}, .dollname = "M", .petname = "T"});
+    };
+    const SaveData one{.dolls = {bare()}};
+    const SaveData two{.dolls = {bare(), bare()}};
+    EXPECT_GE(engine::ToJson(two).size() - engine::ToJson(one).size(), SaveFile::SMALLEST_DOLL_BYTES);
 }
 
 TEST_F(SaveTest, AGameWhoseSaveWentMissingGoesOnWithItsDolls) {

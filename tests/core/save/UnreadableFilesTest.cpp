@@ -12,17 +12,22 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view PAID_PRIZE = "diary:0:2027-03-01 09:00:00:main";
+
 // A player's home in which every stored file is whole.
 const std::map<std::string, std::string> HOME_FILES = {
     {"preferences.json", R"({"yes_age":-1,"names_gotten":1})"},
-    {"game/save.json", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}]})"},
-    {"game/save.json.bak", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}]})"},
+    {"game/save.json", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}],)"
+                       R"("paidPrizes":["diary:0:2027-03-01 09:00:00:main"]})"},
+    {"game/save.json.bak", R"({"isNewVersionSave":true,"first_money_added":1,"dolls":[{"id":0,"dollname":"Mia"}],)"
+                           R"("paidPrizes":["diary:0:2027-03-01 09:00:00:main"]})"},
     {"game/diary_save.json", R"({"tasksForDolls":{"pairs":[]}})"},
     {"server/contest/ledger.json", R"({"balances":{},"weeks":[]})"},
 };
@@ -83,6 +88,7 @@ private:
 struct Case {
     std::string name;
     std::vector<std::string> unreadable;  // Under the home. The first is the one the message names.
+    std::string playsOn;                  // What the player does while the game plays on, if it does.
 };
 
 void PrintTo(const Case& value, std::ostream* stream) {
@@ -93,15 +99,18 @@ class UnreadableFilesTest : public PlayingTest, public testing::WithParamInterfa
 protected:
     std::string InHome(const std::string& name) const { return home / name; }
 
-    void Start() {
+    void Start(const std::string& script) {
         app::Application application({.home = home.Path(), .scripted = true, .now = START, .seed = SEED});
         drive::Driver driver(application, errorWatch);
-        for (const drive::Line& line : drive::ParseScript("until-gone LoadingScreen")) driver.Play(line);
+        for (const drive::Line& line : drive::ParseScript("until-gone LoadingScreen\n" + script)) driver.Play(line);
+        application.GetEngine().Quit();
     }
 };
 
 // Whole files that cannot be read are no damage: the game says which and why, and ends before it changes anything.
-TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadEndsTheStartAndIsLeftAsItWas) {
+// Only the diary lets the game play on, with a fresh one that is never stored in its place, so that the old diary is
+// back once it can be read.
+TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadIsNeitherMovedNorWrittenOver) {
     for (const auto& [name, contents] : HOME_FILES) {
         fs::create_directories(fs::path(InHome(name)).parent_path());
         std::ofstream(InHome(name)) << contents;
@@ -110,9 +119,17 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadEndsTheStartAndIsLeftAsItWas
     for (const std::string& name : GetParam().unreadable) unreadable.push_back(InHome(name));
     {
         const PlayerWhoCannotRead player(unreadable);
-        EXPECT_THAT([&] { Start(); },
-                    testing::ThrowsMessage<std::exception>(testing::AllOf(testing::HasSubstr(unreadable.front() + ": "),
-                                                                          testing::HasSubstr(std::strerror(EACCES)))));
+        if (!GetParam().playsOn.empty()) {
+            ExpectError(unreadable.front() + ": the game cannot read this file: " + std::strerror(EACCES));
+            for (int run = 0; run < 2; ++run) Start(GetParam().playsOn);
+            // A prize paid before is marked in the diary that is held back, and waits for it.
+            std::ifstream save(InHome("game/save.json"));
+            EXPECT_THAT(std::string(std::istreambuf_iterator<char>(save), {}), testing::HasSubstr(PAID_PRIZE));
+        } else {
+            EXPECT_THAT([&] { Start(""); },
+                        testing::ThrowsMessage<std::exception>(testing::AllOf(
+                            testing::HasSubstr(unreadable.front() + ": "), testing::HasSubstr(std::strerror(EACCES)))));
+        }
     }
     for (const std::string& name : GetParam().unreadable) {
         std::ifstream stream(InHome(name));
@@ -123,12 +140,16 @@ TEST_P(UnreadableFilesTest, AFileThePlayerCannotReadEndsTheStartAndIsLeftAsItWas
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredFiles, UnreadableFilesTest,
-                         testing::Values(Case{"TheSaveAndItsCopy", {"game/save.json", "game/save.json.bak"}},
-                                         Case{"TheSaveWithAGoodCopy", {"game/save.json"}},
-                                         Case{"TheDiary", {"game/diary_save.json"}},
-                                         Case{"ThePreferences", {"preferences.json"}},
-                                         Case{"TheContestLedger", {"server/contest/ledger.json"}}),
-                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    StoredFiles, UnreadableFilesTest,
+    testing::Values(Case{"TheSaveAndItsCopy", {"game/save.json", "game/save.json.bak"}},
+                    Case{"TheSaveWithAGoodCopy", {"game/save.json"}},
+                    Case{"TheDiary",
+                         {"game/diary_save.json"},
+                         "until place0/diaryProgressBarText 0/4\ntap place0/diaryInfo\n"
+                         "until simpleTask/taskText\ntap DiaryTasksWindow/closeButton\nskip-challenge"},
+                    Case{"ThePreferences", {"preferences.json"}},
+                    Case{"TheContestLedger", {"server/contest/ledger.json"}}),
+    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace

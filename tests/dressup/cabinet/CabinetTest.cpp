@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "contests/weekly/ContestManager.h"
@@ -17,6 +19,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Record.h"
+#include "engine/data/Strings.h"
+#include "engine/render/Screen.h"
 #include "progression/pets/Tamagotchi.h"
 #include "support/Present.h"
 #include "support/game/CabinetGameTest.h"
@@ -178,41 +182,73 @@ TEST_F(CabinetTest, APetHoldsOneTokenHoweverOftenItsPlaceIsRefreshedAndNoneOnceD
 }
 
 // In a gown her hem spreads over the floor of her picture beside her feet, so the shelf is the only place that is
-// always clear.
-TEST_F(CabinetTest, ThePetsTagSharesTheShelfWithHerRibbonAndHidesNothingOfHerPicture) {
-    ReachCabinetWithDolls({0, 1});
+// always clear. Her ribbon keeps the whole width of her place, as it has without a pet, and the tag hangs below it.
+TEST_F(CabinetTest, ThePetsTagHangsBelowHerRibbonAndHidesNothingOfHerPictureOrOfTheRowBelow) {
+    ReachCabinetWithDolls({0, 1, 2, 3});
     GivePet(*Game().cabinetManager->DollPlaces()[1]);
-    Play("wait 0.1\nexpect place1/petNamePanel\nexpect-gone place0/petNamePanel");
+    Play("wait 0.1\nexpect place1/petNamePanel\nexpect-gone place0/petNamePanel\nexpect place3/diaryInfo");
 
     const engine::Rect tag = drive::ScreenRect(*Find("place1/petNamePanel"));
-    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place1/portrait"))));
-    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place1/dollNamePanel"))));
-    EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find("place0/dollNamePanel"))));
-    EXPECT_EQ(Find("place1/dollNamePanel")->AnchoredPosition().x, 39);
-    EXPECT_EQ(Find("place0/dollNamePanel")->AnchoredPosition().x, 0);
+    for (const std::string other :
+         {"place1/portrait", "place0/dollNamePanel", "place2/dollPreview", "place3/dollPreview", "place3/diaryInfo"}) {
+        EXPECT_FALSE(tag.Overlaps(drive::ScreenRect(*Find(other)))) << other;
+    }
+    const engine::Rect ribbon = drive::ScreenRect(*Find("place1/dollNamePanel"));
+    EXPECT_LE(tag.Max().y, ribbon.y + 1);  // Screen rectangles grow upwards.
+    EXPECT_EQ(ribbon.width, drive::ScreenRect(*Find("place0/dollNamePanel")).width);
+    EXPECT_EQ(Find("place1/dollNamePanel")->AnchoredPosition().x, 0);
 }
 
-// The ribbon narrows beside a pet's tag, and neither may leave a name too small to read or spill over the other.
-TEST_F(CabinetTest, EveryRandomNameReadsWellOnTheShelfBesideItsPetInEveryLanguage) {
+// Four places with pets, whose tags hang over the row below, read at every width in every language the names of the
+// lists, those that may be typed in the widest letters of each script (nine for her, seven for the pet), and names
+// that once shrank too far. Judged as the tours judge every screen.
+TEST_F(CabinetTest, EveryNameThatMayBeTypedReadsWellOnTheShelfBesideItsPetOnEveryPhone) {
     const std::vector<int> ids{0, 1, 2, 3};
     ReachCabinetWithDolls(ids);
     const auto& places = Game().cabinetManager->DollPlaces();
     for (const int id : ids) {
         GivePet(*places[id]);
     }
-    for (const std::string language : {"en", "de", "es", "jp", "ru"}) {
-        core::LocalizationManager::ChangeLanguage(language);
-        const auto names =
-            engine::ReadAs<core::NamesContainer>(engine::Resources::ReadJson("Config/names_" + language + ".json"));
-        ASSERT_FALSE(names.dolls.empty() || names.pets.empty()) << language;
-        const std::size_t count = std::max(names.dolls.size(), names.pets.size());
-        for (std::size_t first = 0; first < count; first += ids.size()) {
+    const std::vector<std::pair<std::string, std::string>> longest{{"WWWWWWWWW", "WWWWWWW"},
+                                                                   {"ЖЖЖЖЖЖЖЖЖ", "ЖЖЖЖЖЖЖ"},
+                                                                   {"漢字漢字漢字漢字漢", "漢字漢字漢字漢"},
+                                                                   {"ЩЩЩЩЩЩЩЩЩ", "ШШШШШШШ"},
+                                                                   {"Екатерина", "Шоколад"},
+                                                                   {"Guadalupe", "Mandarí"},
+                                                                   {"mmmmmmmmm", "MMMMMMM"},
+                                                                   {"ショコラショコラ", "ｗｗｗｗｗｗｗ"}};
+    const auto show = [&](const std::vector<std::pair<std::string, std::string>>& names, const std::string& where) {
+        for (std::size_t first = 0; first < names.size(); first += ids.size()) {
             for (const int id : ids) {
-                places[id]->DollData->dollname = names.dolls[(first + id) % names.dolls.size()];
-                places[id]->DollData->petname = names.pets[(first + id) % names.pets.size()];
+                const auto& [doll, pet] = names[(first + static_cast<std::size_t>(id)) % names.size()];
+                places[id]->DollData->dollname = doll;
+                places[id]->DollData->petname = pet;
                 places[id]->UpdateDoll();
             }
+            SCOPED_TRACE(where + ", from " + names[first].first);
             Play("wait 0.05\nexpect place3/petNamePanel\nproofread");
+        }
+    };
+    for (const int width : {432, 540, 720}) {
+        engine::Screen::Resize(width, 960);
+        for (const std::string language : {"en", "de", "es", "jp", "ru"}) {
+            core::LocalizationManager::ChangeLanguage(language);
+            auto lists =
+                engine::ReadAs<core::NamesContainer>(engine::Resources::ReadJson("Config/names_" + language + ".json"));
+            ASSERT_FALSE(lists.dolls.empty() || lists.pets.empty()) << language;
+            std::vector<std::pair<std::string, std::string>> listed;
+            for (std::size_t i = 0; i < std::max(lists.dolls.size(), lists.pets.size()); ++i) {
+                listed.emplace_back(lists.dolls[i % lists.dolls.size()], lists.pets[i % lists.pets.size()]);
+            }
+            // The list's longest pets' names beside the widest names of all.
+            std::ranges::stable_sort(lists.pets, std::greater{},
+                                     [](const std::string& name) { return engine::DecodeUtf8(name).size(); });
+            for (std::size_t i = 0; i < ids.size(); ++i) {
+                listed.emplace_back(longest[i].first, lists.pets[i % lists.pets.size()]);
+            }
+            const std::string where = std::to_string(width) + " wide in " + language;
+            show(listed, where);
+            show(longest, where);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/records/FeatureItem.h"
 #include "dressup/controls/ColorPickTool.h"
 #include "dressup/controls/FeatureItemButton.h"
+#include "dressup/controls/SelectButton.h"
 #include "dressup/controls/SelectButtonsContainer.h"
 #include "dressup/controls/TabPanel.h"
 #include "dressup/editor/DollEditorManager.h"
@@ -249,6 +250,44 @@ TEST_F(EditorControlsTest, ThePetsAndTheFoodsCategoriesAllFitOnEveryPhone) {
             EXPECT_EQ(shownButtons(), shown) << tab << ", " << width << " wide";
         }
     }
+}
+
+// A row of categories or of styles that is shorter than its strip stands in its middle, as the longer rows fill theirs.
+// The food tab's lone category keeps to the left, beside the caption that says what the tab is for.
+TEST_F(EditorControlsTest, AShortRowOfPetCategoriesOrOfStylesStandsInTheMiddleOfItsStrip) {
+    const auto sideGaps = [](const std::string& strip) {
+        const engine::Rect area = drive::ScreenRect(*Find(strip));
+        std::pair gaps{area.width, area.width};
+        for (const auto& button : Find(strip)->GetAllInChildren<dressup::SelectButton>(false)) {
+            if (button->GetNode().ActiveInHierarchy()) {
+                const engine::Rect rect = drive::ScreenRect(button->GetNode());
+                gaps = {std::min(gaps.first, rect.x - area.x), std::min(gaps.second, area.Max().x - rect.Max().x)};
+            }
+        }
+        return gaps;
+    };
+    const auto expectCentred = [&](const std::string& strip) {
+        for (const int width : {540, 720}) {
+            engine::Screen::Resize(width, 960);
+            Play("wait 0.5");
+            const auto [left, right] = sideGaps(strip);
+            EXPECT_NEAR(left, right, 1.5F) << strip << ", " << width << " wide";
+        }
+    };
+    Choose("petTab");
+    Choose("itemStrip/p01_001");
+    Play("tap-if NewPetCongratulationsWindow/okButton\nwait 0.5");
+    expectCentred("categoryStrip");
+    Choose("foodTab");
+    Play("expect categoryStrip/caption");
+    const auto [left, right] = sideGaps("categoryStrip");
+    EXPECT_LT(left, 20);
+
+    Choose("dollTab");
+    Choose("btn_09");
+    Choose("09_006");
+    Choose("colorPickButton");
+    expectCentred("variationStrip");
 }
 
 // A swatch cut by the panel's edge looks broken, so at rest the palette shows whole swatches only: as it opens, when it

@@ -22,7 +22,7 @@ TEST(DeliveryRulesTest, StoredOrdersReadBackAndDamageLosesNoOther) {
 
     EXPECT_TRUE(ReadDeliveries("").empty());
     const std::vector<Delivery> rescued{{"a_1", start.AddSeconds(2.5), 0}, {"b_2", start, 0}};
-    EXPECT_EQ(ReadDeliveries("junk,a_1|2.5,b_2|soon|x"), rescued);
+    EXPECT_EQ(ReadDeliveries("junk,a_1|2.5,|5|1,b_2|soon|x,|"), rescued);
 }
 
 TEST(DeliveryRulesTest, HurryingCostsFiveCoinsAStepAndNeverNothing) {
@@ -60,6 +60,17 @@ TEST_F(DeliveryTest, OrdersThatComeDueTogetherShareOneWindowAndFreeTheVans) {
     EXPECT_EQ(Game().saveData.gottenItems, names);
     EXPECT_EQ(engine::Preferences::GetString("deliveries", "missing"), "");
     EXPECT_TRUE(DeliveryManager::DeliveryAvailable());
+}
+
+// Its bundle may not have come this run, so the order is kept for a later one rather than lost.
+TEST_F(DeliveryTest, AnOrderForAnItemThatTheCatalogueDoesNotKnowBringsNothingAndWaits) {
+    engine::Preferences::SetString("deliveries", "zz_999|0|1,09_010|0|2");
+    Game().deliveryManager = std::make_unique<DeliveryManager>();
+    Game().updatablesOncePerSecond.Add(Game().deliveryManager.get());
+    Play("until DeliveryArrivedWindow\nexpect itemImages/itemImage1\nexpect-gone itemImages/itemImage2");
+    EXPECT_EQ(Game().saveData.gottenItems, std::vector<std::string>{"09_010"});
+    EXPECT_EQ(Editor().DeliveredItems, std::vector<std::string>{"09_010"});
+    EXPECT_EQ(engine::Preferences::GetString("deliveries", "missing"), "zz_999|0|-1");
 }
 
 TEST_F(DeliveryTest, HurryingIsPaidOnceAndOnlyForAnItemThatIsNotDue) {

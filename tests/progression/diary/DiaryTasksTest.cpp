@@ -1,6 +1,8 @@
 #include <set>
 
 #include "core/records/FeatureItem.h"
+#include "core/records/SaveData.h"
+#include "core/save/SaveFile.h"
 #include "dressup/editor/DollEditorManager.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Lists.h"
@@ -43,6 +45,47 @@ TEST(DiaryRecordsTest, AFileIsWrittenAsItWasRead) {
     const std::string file =
         StoredFile({StoredDiary(3, "2027-03-01 09:00:00", StoredTask("TaskWithItemTag", 3, task))});
     EXPECT_EQ(engine::ToJson(engine::FromJson<DiaryTasksForDollsSave>(file)), file);
+}
+
+// A doll's diary at its largest: every number at its longest, and names that the file must escape twice over.
+std::shared_ptr<DiaryTasksInfo> LargestDiary(int dollId) {
+    constexpr int LONGEST = INT32_MIN;
+    constexpr float LONGEST_FLOAT = -1.17549435E-38F;
+    const std::string name(32, '"');
+    const DiaryTaskPrise prise{LONGEST, LONGEST};
+    auto diary = std::make_shared<DiaryTasksInfo>(dollId, DateTime(9999, 12, 31, 23, 59, 59), prise);
+    auto progress = std::make_shared<DiaryTaskWithProgressInfo>(Progress::PaintItemToTargetColor, prise);
+    progress->lastStepsCompletedSeen = progress->stepsCompleted = progress->maxSteps = LONGEST;
+    progress->color = {name,          {LONGEST_FLOAT, LONGEST_FLOAT, LONGEST_FLOAT, LONGEST_FLOAT},
+                       LONGEST_FLOAT, LONGEST_FLOAT,
+                       LONGEST_FLOAT, LONGEST_FLOAT,
+                       LONGEST_FLOAT, LONGEST_FLOAT};
+    auto preview = std::make_shared<DiaryTaskWithItemPreviewInfo>(Preview::CreateLookOnTargetPet, prise);
+    preview->targetItemName = name;
+    auto tag = std::make_shared<DiaryTaskWithTagInfo>(DiaryTaskWithTagType::CreateLookWithTargetTagItem, prise);
+    tag->tagId = name;
+    diary->tasksInfos[DiaryTaskType::SimpleTask] =
+        DiaryTaskInfoSave(std::make_shared<DiarySimpleTaskInfo>(DiarySimpleTaskType::SendDollToContest, prise));
+    diary->tasksInfos[DiaryTaskType::TaskWithProgress] = DiaryTaskInfoSave(progress);
+    diary->tasksInfos[DiaryTaskType::TaskWithItemPreview] = DiaryTaskInfoSave(preview);
+    diary->tasksInfos[DiaryTaskType::TaskWithItemTag] = DiaryTaskInfoSave(tag);
+    return diary;
+}
+
+std::string FileOfLargestDiaries(int count) {
+    DiaryTasksForDollsSave file;
+    for (int id = 0; id < count; ++id) {
+        file.tasksForDolls[id] = LargestDiary(id);
+    }
+    return engine::ToJson(file);
+}
+
+TEST(DiaryRecordsTest, ADollsDiaryAtItsLargestTakesNoMoreThanItsShareOfTheFile) {
+    DiaryTasksForDollsSave one;
+    one.tasksForDolls[0] = LargestDiary(INT32_MIN);
+    DiaryTasksForDollsSave two = one;
+    two.tasksForDolls[1] = LargestDiary(INT32_MIN);
+    EXPECT_LE(engine::ToJson(two).size() - engine::ToJson(one).size(), DiaryTasksManager::LARGEST_DIARY_BYTES);
 }
 
 TEST(DiaryRecordsTest, AColourMustLieInAllThreeRangesAndTheHueMayWrap) {
@@ -144,10 +187,32 @@ TEST_F(DiaryTasksTest, AnUnreadableFileIsMovedAside) {
     EXPECT_EQ(engine::Files::Read(InData("diary_save.json.damaged")), R"({"tasksForDolls":{"pai)");
 }
 
-TEST_F(DiaryTasksTest, AFileFarLargerThanTheGameWritesIsMovedAsideUnread) {
+// A save of hundreds of dolls has megabytes of diaries, and all of them are read back.
+TEST_F(DiaryTasksTest, TheDiariesOfHundredsOfDollsAreReadBack) {
+    constexpr int HUNDREDS = 600;
+    const std::string diaries = FileOfLargestDiaries(HUNDREDS);
+    ASSERT_GT(diaries.size(), DiaryTasksManager::LEAST_FILE_LIMIT);
+    core::SaveData save;
+    save.isNewVersionSave = true;
+    save.first_money_added = 1;
+    for (int id = 0; id < HUNDREDS; ++id) {
+        save.dolls.push_back(
+            std::make_shared<core::DollData>(core::DollData{.id = id, .dollname = "M", .petname = "T"}));
+    }
+    core::SaveFile(InData("save.json")).Write(save);
+    engine::Files::Replace(InData("diary_save.json"), diaries);
+    Start();
+    EXPECT_FALSE(engine::Files::Exists(InData("diary_save.json.damaged")));
+    EXPECT_EQ(
+        engine::FromJson<DiaryTasksForDollsSave>(*engine::Files::Read(InData("diary_save.json"))).tasksForDolls.size(),
+        HUNDREDS);
+}
+
+// A cabinet of a few dolls never wrote megabytes of diary, and so much is not held in memory.
+TEST_F(DiaryTasksTest, AFileFarLargerThanTheGameWritesForTheDollsOfTheSaveIsMovedAsideUnread) {
     const std::string tooLarge =
         StoredFile({StoredDiary(0, "2027-03-01 10:00:00", StoredTask("SimpleTask", 0, "{}"))}) +
-        std::string(std::size_t{20} << 20U, ' ');
+        std::string(DiaryTasksManager::LEAST_FILE_LIMIT, ' ');
     engine::Files::Replace(InData("diary_save.json"), tooLarge);
     Start();
     EXPECT_EQ(Diary().tasksInfos.size(), 4);

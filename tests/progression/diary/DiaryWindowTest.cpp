@@ -29,12 +29,27 @@ protected:
         boost::mp11::mp_for_each<boost::describe::describe_enumerators<SubType>>([&](auto subType) {
             Give<Task>(subType.value);
             Open();
-            Play(fmt::format("tap {0}\nexpect {1}Tip\ntap {0}\nexpect-gone {1}Tip", panel, subType.name));
+            Play(fmt::format("tap {0}\nexpect {1}Tip", panel, subType.name));
+            ExpectPicturesWithinTheirRow(std::string(subType.name) + "Tip");
+            Play(fmt::format("tap {0}\nexpect-gone {1}Tip", panel, subType.name));
         });
+    }
+
+    // The row of pictures keeps within the room that the bubble leaves it, as its text does, and so clear of the
+    // bubble's rim.
+    void ExpectPicturesWithinTheirRow(const std::string& tip) {
+        const engine::Ref<engine::Node> row = Find(tip + "/pictures");
+        const engine::Rect room = row->WorldRect();
+        for (const auto& picture : row->Children()) {
+            if (!picture->ActiveSelf()) continue;
+            const engine::Rect rect = picture->WorldRect();
+            EXPECT_GE(rect.x, room.x - 1) << tip << "/" << picture->Name();
+            EXPECT_LE(rect.Max().x, room.Max().x + 1) << tip << "/" << picture->Name();
+        }
     }
 };
 
-TEST_F(DiaryWindowTest, EveryTaskHasATipThatASecondTapCloses) {
+TEST_F(DiaryWindowTest, EveryTaskHasATipWhosePicturesFitItsBubbleAndThatASecondTapCloses) {
     ExpectTips<DiarySimpleTaskInfo>("simpleTask");
     ExpectTips<DiaryTaskWithProgressInfo>("progressTask");
     ExpectTips<DiaryTaskWithItemPreviewInfo>("previewTask");

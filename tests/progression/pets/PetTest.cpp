@@ -112,5 +112,24 @@ TEST_F(PetTokensTest, ATokenSavedBeforeAKillIsNeitherBroughtNorSoldAgain) {
     EXPECT_TRUE(Game().saveData.paidPrizes.empty());
 }
 
+// Ordering the next token strikes off the delivery of the last, so it waits until a save holds that one.
+TEST_F(PetTokensTest, ATokenThatNoSaveHoldsKeepsItsDeliveryUntilOneDoes) {
+    Start();
+    AllowError("save.json");
+    Game().SetMoney(400);
+    Play("tap petTokensButton\ntap PetTokensWindow/deliveryButton\nblock-file game/save.json");
+    const std::string delivery = engine::Preferences::GetString("pet_token_delivery_date");
+    Game().petTokensWindow->OnGetNowClick();
+    Play("until tokenNumberText 3/4\ntap PetTokensWindow/deliveryButton");
+    Play("until InfoWindow \"The game cannot save right now.*\"\ntap InfoWindow/okButton");
+    EXPECT_EQ(engine::Preferences::GetString("pet_token_delivery_date"), delivery);
+
+    Play(
+        "unblock-file game/save.json\ntap PetTokensWindow/deliveryButton\nexpect-json game/save.json /freePetTokens 3");
+    EXPECT_NE(engine::Preferences::GetString("pet_token_delivery_date"), delivery);
+    EXPECT_NE(engine::Preferences::GetString("pet_token_delivery_date"), "");
+    EXPECT_TRUE(Game().saveData.paidPrizes.empty());
+}
+
 }  // namespace
 }  // namespace progression

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "drive/Command.h"
 #include "drive/Driver.h"
@@ -110,6 +111,23 @@ void DeleteFile(Driver& /*driver*/, const Line& line) {
     for (const std::string& path : FilesLike(line.Word(0))) Files::Delete(path);
 }
 
+// A folder in the file's place, which no file can be renamed over, fails every write of it as a full disk would,
+// while the files beside it can still be written.
+void BlockFile(Driver& /*driver*/, const Line& line) {
+    const std::string path = InHome(line.Word(0));
+    if (!Files::Delete(path) || !Files::CreateFolder(path) || !Files::Replace(Files::Join(path, "blocker"), "")) {
+        throw Failure("cannot put a folder in its place");
+    }
+}
+
+void UnblockFile(Driver& /*driver*/, const Line& line) {
+    const std::string path = InHome(line.Word(0));
+    if (!Files::FolderExists(path)) throw Failure("it is not blocked");
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    if (error) throw Failure("cannot take the folder away: " + error.message());
+}
+
 const Command COMMANDS[]{
     {"expect-file", "PATH [TEXT...]", ExpectFile, CommandKind::Preparing},
     {"expect-no-file", "PATH", ExpectNoFile, CommandKind::Preparing},
@@ -118,6 +136,8 @@ const Command COMMANDS[]{
     {"write-file", "PATH TEXT...", WriteFile, CommandKind::Preparing},
     {"copy-file", "SOURCE PATH", CopyFile, CommandKind::Preparing},
     {"delete-file", "PATH", DeleteFile, CommandKind::Preparing},
+    {"block-file", "PATH", BlockFile, CommandKind::Preparing},
+    {"unblock-file", "PATH", UnblockFile, CommandKind::Preparing},
 };
 
 }  // namespace
