@@ -36,6 +36,7 @@ struct Response {
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
     std::map<std::string, std::string> headers;
+    bool trickles = false;  // The body goes out a byte a second, until it ends or the server stops.
 };
 
 }  // namespace server

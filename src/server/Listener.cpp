@@ -4,6 +4,9 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <future>
 #include <list>
 #include <stdexcept>
@@ -19,6 +22,9 @@ constexpr int NO_STATUS = 0;
 constexpr std::size_t MOST_RANGES = 8;
 constexpr int PARTIAL_CONTENT = 206;
 constexpr int RANGE_NOT_SATISFIABLE = 416;
+constexpr auto TRICKLE_INTERVAL = std::chrono::seconds(1);
+// How soon a trickle notices that the server stops.
+constexpr auto TRICKLE_STEP = std::chrono::milliseconds(10);
 
 // With a fixed pool, a few stalled requests would hold up all the others.
 class ThreadPerConnection final : public httplib::TaskQueue {
@@ -94,7 +100,22 @@ void ApplyRanges(const httplib::Request& in, Response& response, httplib::Ranges
     }
 }
 
-void Write(Response response, const httplib::Request& in, httplib::Response& out) {
+// Sends the body a byte at a time, each after TRICKLE_INTERVAL, and gives up when the server stops.
+void Trickle(std::string body, const std::string& contentType, const std::atomic<bool>& stopping,
+             httplib::Response& out) {
+    out.set_chunked_content_provider(
+        contentType, [body = std::move(body), &stopping](std::size_t sent, httplib::DataSink& sink) {
+            for (auto waited = std::chrono::milliseconds(0); waited < TRICKLE_INTERVAL; waited += TRICKLE_STEP) {
+                if (stopping) return false;
+                std::this_thread::sleep_for(TRICKLE_STEP);
+            }
+            if (sent < body.size()) return sink.write(&body[sent], 1);
+            sink.done();
+            return true;
+        });
+}
+
+void Write(Response response, const httplib::Request& in, httplib::Response& out, const std::atomic<bool>& stopping) {
     // The library cuts whatever is answered by the ranges it parsed, after the handler and whatever the status, and
     // builds a copy of the body for each. Only the request it parsed them into can change them, and that request is
     // not const where the library holds it.
@@ -102,15 +123,20 @@ void Write(Response response, const httplib::Request& in, httplib::Response& out
     out.status = response.status;
     out.headers.insert(response.headers.begin(), response.headers.end());
     out.set_header("Content-Type", response.contentType);
-    out.body = std::move(response.body);
+    if (response.trickles && in.method != "HEAD") {
+        Trickle(std::move(response.body), response.contentType, stopping, out);
+    } else {
+        out.body = std::move(response.body);
+    }
 }
 
-void Serve(const Listener::Handler& handler, const httplib::Request& in, httplib::Response& out) {
+void Serve(const Listener::Handler& handler, const httplib::Request& in, httplib::Response& out,
+           const std::atomic<bool>& stopping) {
     try {
-        Write(handler(Read(in)).value_or(Response{.status = NO_STATUS}), in, out);
+        Write(handler(Read(in)).value_or(Response{.status = NO_STATUS}), in, out, stopping);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Local server: {} {:?} failed: {}\n", in.method, in.path, error.what());
-        Write({.status = 500, .body = error.what()}, in, out);
+        Write({.status = 500, .body = error.what()}, in, out, stopping);
     }
 }
 
@@ -135,6 +161,9 @@ public:
         if (svr_sock_ != INVALID_SOCKET) ::close(svr_sock_);
     }
 
+    // Tells the answers that are still trickling out to end, so that stopping need not wait for them.
+    std::atomic<bool> stopping = false;
+
     int Bind(int wanted) {
         const int bound = wanted == 0 ? bind_to_any_port(HOST) : bind_to_port(HOST, wanted) ? wanted : -1;
         if (bound < 0) throw std::runtime_error(fmt::format("Cannot listen on {}:{}", HOST, wanted));
@@ -148,17 +177,27 @@ public:
 Listener::Listener(int port) : http(std::make_unique<Http>()), port(http->Bind(port)) {}
 
 Listener::~Listener() {
+    http->stopping = true;
     http->stop();
     if (thread.joinable()) thread.join();
 }
 
 void Listener::Start(const Handler& handler) {
-    const httplib::Server::Handler serve = [handler](const httplib::Request& in, httplib::Response& out) {
-        Serve(handler, in, out);
+    const httplib::Server::Handler serve = [handler, &stopping = http->stopping](const httplib::Request& in,
+                                                                                 httplib::Response& out) {
+        Serve(handler, in, out, stopping);
     };
     http->Get(".*", serve).Post(".*", serve).Put(".*", serve);
 
+    // Its threads, and the ones that they start, leave SIGINT and SIGTERM to the program's own threads.
+    sigset_t signals;
+    sigset_t earlier;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, &earlier);
     thread = std::thread([this] { http->listen_after_bind(); });
+    pthread_sigmask(SIG_SETMASK, &earlier, nullptr);
     // Until then the library would ignore a call to stop.
     while (!http->is_running()) std::this_thread::yield();
 }

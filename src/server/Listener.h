@@ -24,6 +24,7 @@ public:
     ~Listener();
 
     int Port() const { return port; }
+    // Answers on threads that take no SIGINT or SIGTERM, so that the program can wait for them on one of its own.
     void Start(const Handler& handler);
 
 private:

@@ -41,6 +41,11 @@ std::optional<Response> LocalServer::Respond(const Request& request) {
 
     const auto rule = overrides.Await(request.path);
     if (std::holds_alternative<Overrides::Dropped>(rule)) return std::nullopt;
+    if (std::holds_alternative<Overrides::Trickled>(rule)) {
+        Response response = AskEndpoints(request);
+        response.trickles = true;
+        return response;
+    }
     if (const auto* handler = std::get_if<Overrides::Handler>(&rule)) {
         if (auto response = (*handler)(request)) return response;
     }

@@ -26,6 +26,10 @@ void Overrides::Stall(const std::string& pattern) {
     Set(pattern, Stalled{});
 }
 
+void Overrides::Trickle(const std::string& pattern) {
+    Set(pattern, Trickled{});
+}
+
 void Overrides::Restore(const std::string& pattern) {
     const std::lock_guard lock(mutex);
     rules.erase(pattern);

@@ -29,6 +29,8 @@ public:
     void Drop(const std::string& pattern);
     // Holds requests until the pattern is restored or replaced; they then go on as if they had just come.
     void Stall(const std::string& pattern);
+    // Sends the answer that the request would have had, a byte a second.
+    void Trickle(const std::string& pattern);
 
     void Restore(const std::string& pattern);
     void RestoreAll();
@@ -38,7 +40,8 @@ private:
 
     struct Dropped {};
     struct Stalled {};
-    using Rule = std::variant<std::monostate, Handler, Dropped, Stalled>;
+    struct Trickled {};
+    using Rule = std::variant<std::monostate, Handler, Dropped, Stalled, Trickled>;
 
     // Waits out a stall, so the result is never Stalled.
     Rule Await(const std::string& path);

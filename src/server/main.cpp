@@ -39,14 +39,14 @@ std::filesystem::path DefaultHome() {
 }
 
 void ServeUntilInterrupted(const server::LocalServer::Options& options) {
-    // Blocked before the server's threads exist, so that only this one receives them.
+    // Until the server has started, either signal ends the program at once, wherever its start may wait. Its threads
+    // leave them to this one, which then waits for them to stop the server.
+    const server::LocalServer server(options);
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-
-    const server::LocalServer server(options);
     fmt::print("Serving at {}\n", server.BaseUrl());
     std::fflush(stdout);
 

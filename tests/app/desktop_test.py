@@ -234,6 +234,20 @@ class WithoutDisplay(GameTest):
         with self.subTest("once the server has stopped"):
             self.assertEqual(play().returncode, 0)
 
+    def test_a_lock_that_is_no_file_is_named_and_never_waited_on(self):
+        home = self.folder / "piped"
+        for program, lock, arguments in [("pimbo-dolls", home / ".lock", []),
+                                         ("pimbo-drive", home / "server" / ".lock", ["-"]),
+                                         ("pimbo-server", home / "server" / ".lock", [])]:
+            with self.subTest(program, lock=lock.relative_to(home)):
+                lock.parent.mkdir(parents=True, exist_ok=True)
+                os.mkfifo(lock)
+                result = self.run_to_end(BUILD / program, "--home", home, *arguments, input="wait 1\n")
+                self.assertIn(f"{lock}: ", result.stderr)
+                self.assertIn("no ordinary file; remove it", result.stderr)
+                self.assertEqual(result.returncode, 1)
+                lock.unlink()
+
     def test_without_a_home_in_the_environment_each_program_asks_the_system_or_for_one(self):
         # That user may not read the suppressions, and no program here gets as far as the desktop's libraries.
         del self.environment["HOME"], self.environment["XDG_DATA_HOME"], self.environment["LSAN_OPTIONS"]

@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "server/contest/Digest.h"
+#include "support/FullDisk.h"
 #include "support/Present.h"
 #include "support/TempFolder.h"
 
@@ -75,6 +79,57 @@ TEST_F(ContestEndpointTest, KeepsADollAcrossRestartsUntilSheHasPlaced) {
 
     now += WEEK;
     EXPECT_THAT(Post(1).body, testing::ContainsRegex("my-picture-url=\\|.*contestants=\\|winners=.*me,http://here"));
+}
+
+std::string Read(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// Neither the ledger nor a picture is written through a link at its draft's name, and a write that the disk refuses
+// leaves no draft.
+TEST_F(ContestEndpointTest, StoresNothingThroughALinkBesideItsFilesNorLeavesADraftOfAFailedWrite) {
+    const fs::path ledger = site.state / "contest/ledger.json";
+    const fs::path picture = site.state / "contest/pictures" / (Md5(png) + ".png");
+    fs::create_directories(picture.parent_path());
+    std::ofstream(root / "outside") << "theirs";
+    for (const fs::path& file : {ledger, picture}) {
+        fs::create_symlink(root / "outside", file.string() + ".new");
+    }
+    Upload();
+    EXPECT_EQ(Read(root / "outside"), "theirs");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(ledger)));
+    EXPECT_EQ(Read(picture), png);
+
+    const auto files = [&] {
+        std::vector<fs::path> found;
+        for (const auto& file : fs::recursive_directory_iterator(site.state)) found.push_back(file.path());
+        std::ranges::sort(found);
+        return found;
+    };
+    const std::vector<fs::path> before = files();
+    bool refused = false;
+    {
+        const FullDisk full;
+        try {
+            Post(5, {{"coins", "7"}, {"diamonds", "1"}});
+        } catch (const std::runtime_error&) {
+            refused = true;
+        }
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(files(), before);
+}
+
+// A pipe would hold the start for ever.
+TEST_F(ContestEndpointTest, StartsAfreshFromALedgerThatIsNoFileAndKeepsItAside) {
+    contest.reset();
+    const fs::path ledger = site.state / "contest/ledger.json";
+    fs::create_directories(ledger.parent_path());
+    ASSERT_EQ(mkfifo(ledger.c_str(), 0600), 0);
+    contest = std::make_unique<ContestEndpoint>(site);
+    EXPECT_TRUE(fs::is_fifo(ledger.string() + ".damaged"));
+    EXPECT_THAT(Upload().body, HasSubstr("saved_image="));
 }
 
 TEST_F(ContestEndpointTest, RefusesUploadsThatAreUnsignedOversizedOrMalformed) {

@@ -4,9 +4,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <csignal>
 #include <fstream>
+#include <functional>
 #include <future>
+#include <map>
 
 namespace server {
 namespace {
@@ -184,6 +190,81 @@ TEST_F(LocalServerTest, AStateFolderIsRefusedWhileTakenAndFreeOnceStopped) {
             testing::HasSubstr("--home DIR"))));
     first.reset();
     EXPECT_NO_THROW(LocalServer{sameState});
+}
+
+// Each write that a kill cut short leaves a draft of its own, which the next server to hold the folder removes.
+TEST_F(LocalServerTest, AServerRemovesTheDraftsThatAKilledOneLeftAndNothingElse) {
+    const fs::path state = folder / "state";
+    const fs::path stale[]{state / "contest/ledger.json.k3x9a0.new", state / "contest/pictures/ab.png.aaaaaa.new"};
+    const fs::path kept[]{state / "contest/ledger.json.new", state / "contest/notes.ABCDEF.new"};
+    for (const fs::path& file : {stale[0], stale[1], kept[0], kept[1]}) {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << "draft";
+    }
+    std::ofstream(folder / "outside") << "theirs";
+    const fs::path link = state / "contest/link.json.zzzzzz.new";
+    fs::create_symlink(folder / "outside", link);
+    {
+        const LocalServer taken({.documents = folder / "documents", .state = state});
+        EXPECT_THROW(LocalServer({.documents = folder / "documents", .state = state}), std::runtime_error);
+    }
+    for (const fs::path& file : stale) EXPECT_FALSE(fs::exists(fs::symlink_status(file))) << file;
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::is_regular_file(file)) << file;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::exists(folder / "outside"));
+}
+
+// A pipe there would hold the start for ever, and a link would have the server create a file wherever it leads.
+TEST_F(LocalServerTest, AStateFolderWhoseLockIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
+    const fs::path outside = folder / "outside";
+    const std::map<std::string, std::function<int(const fs::path&)>> standIns{
+        {"pipe", [](const fs::path& path) { return mkfifo(path.c_str(), 0600); }},
+        {"link", [&](const fs::path& path) { return symlink(outside.c_str(), path.c_str()); }},
+        {"folder", [](const fs::path& path) { return mkdir(path.c_str(), 0700); }},
+    };
+    for (const auto& [name, make] : standIns) {
+        const fs::path state = folder / name;
+        fs::create_directories(state);
+        ASSERT_EQ(make(state / ".lock"), 0) << name;
+        EXPECT_THAT(
+            [&] { LocalServer({.documents = folder / "documents", .state = state}); },
+            testing::ThrowsMessage<std::runtime_error>(testing::AllOf(
+                testing::StartsWith((state / ".lock").string() + ": "), testing::HasSubstr("no ordinary file"))))
+            << name;
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(outside)));
+}
+
+// The blocked signals of each of the process's threads, by its id.
+std::map<std::string, std::uint64_t> BlockedSignals() {
+    std::map<std::string, std::uint64_t> threads;
+    for (const auto& thread : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream status(thread.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.starts_with("SigBlk:")) {
+                threads[thread.path().filename()] = std::stoull(line.substr(line.find(':') + 1), nullptr, 16);
+            }
+        }
+    }
+    return threads;
+}
+
+// So that pimbo-server can wait for them on its own thread, and either of them ends a start that waits.
+TEST_F(LocalServerTest, ItsThreadsLeaveInterruptionsToTheProgramsOwn) {
+    const std::uint64_t interruptions = (1U << (SIGINT - 1)) | (1U << (SIGTERM - 1));
+    const auto before = BlockedSignals();
+    const LocalServer other({.documents = folder / "documents"});
+    int started = 0;
+    for (const auto& [thread, blocked] : BlockedSignals()) {
+        if (!before.contains(thread)) {
+            ++started;
+            EXPECT_EQ(blocked & interruptions, interruptions) << thread;
+        }
+    }
+    EXPECT_GT(started, 0);
+    sigset_t own;
+    pthread_sigmask(SIG_BLOCK, nullptr, &own);
+    EXPECT_FALSE(sigismember(&own, SIGINT) || sigismember(&own, SIGTERM));
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ def spoiling(harm):
 FAULTS = {
     "down": lambda game, address: f"server drop {address}\n",
     "stalling": lambda game, address: f"server stall {address}\n",
+    "trickling": lambda game, address: f"server trickle {address}\n",
     "404": lambda game, address: f"server fail {address} 404\n",
     "500": lambda game, address: f"server fail {address} 500\n",
     "empty": answering(lambda game, address: b""),

@@ -1,7 +1,6 @@
 """Runs the real set-up script as a user who is not root, on a system where no package is installed yet."""
 
 import os
-import shlex
 import shutil
 import subprocess
 import tempfile
@@ -61,33 +60,50 @@ class Setup(unittest.TestCase):
     def test_the_line_for_root_works_as_printed_from_any_folder(self):
         home = self.folder / "home"
         home.mkdir()
+        # This su hands its command to a shell as root's would, but as the same user, which shows where the line leads.
+        handed = self.folder / "handed"
+        handed.touch()
+        handed.chmod(0o666)
+        self.tool("su", f'[ "$1" = -c ] || exit 2\nprintf %s "$2" > {handed}\nexec bash -c "$2"')
         cases = [
-            ("check from another folder", "pimbo-dolls", "check", "--check"),
-            ("play from another folder", "games/pimbo-dolls", "play", ""),
-            ("a path with a space", "My Games/pimbo-dolls", "check", "--check"),
-            ("a path with quotes and a dollar", "it's \"$HOME\"/pimbo-dolls", "play", ""),
+            # case, where the checkout is, what runs, what root's shell is handed
+            ("check from another folder", "pimbo-dolls", "check", "{setup} --check"),
+            ("play from another folder", "games/pimbo-dolls", "play", "{setup}"),
+            ("a path with a space", "My Games/pimbo-dolls", "check", '"{setup}" --check'),
+            ("a path with an apostrophe", "Sam's Games/pimbo-dolls", "play", '"{setup}"'),
+            ("a path with quotes and a dollar", 'it\'s "$HOME"/pimbo-dolls', "play",
+             '"{folder}/it\'s \\"\\$HOME\\"/pimbo-dolls/tools/setup"'),
         ]
-        for case, path, command, arguments in cases:
+        for case, path, command, expected in cases:
             with self.subTest(case):
                 checkout = self.checkout(path)
                 result = self.run_command_as_user([str(checkout / command)], home)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn("These packages are missing", result.stderr)
-                # Pasted into a shell in the home folder, su would hand this to a shell of its own.
-                su, flag, pasted = shlex.split(self.line_for_root(result.stderr))
-                self.assertEqual((su, flag), ("su", "-c"))
-                words = self.run_command_as_user(["sh", "-c", f"set -- {pasted}; printf '%s\\n' \"$@\""], home)
-                self.assertEqual(words.stdout.splitlines(), [str(checkout / "tools" / "setup"), *arguments.split()])
-                ran = self.run_command_as_user(["sh", "-c", pasted], home)
-                self.assertEqual(ran.returncode, 1, ran.stderr)
-                self.assertIn("These packages are missing", ran.stderr)
+                line = self.line_for_root(result.stderr)
+                for shell in ("bash", "sh"):
+                    with self.subTest(case, pasted_into=shell):
+                        handed.write_text("")
+                        ran = self.run_command_as_user([shell, "-c", line], home)
+                        self.assertEqual(handed.read_text(), expected.format(setup=checkout / "tools" / "setup",
+                                                                             folder=self.folder))
+                        self.assertEqual(ran.returncode, 1, ran.stderr)
+                        self.assertIn("These packages are missing", ran.stderr)
 
-    def test_a_sudo_that_refuses_still_names_the_packages_and_the_line_for_root(self):
-        self.tool("sudo", 'echo "nobody is not in the sudoers file." >&2; exit 1')
-        result = self.run_as_user("--check")
-        self.assertEqual(result.returncode, 1, result.stderr)
-        for part in ("clang-19", "libgtest-dev", "as root", f"su -c '{self.script} --check'"):
-            self.assertIn(part, result.stderr)
+    def test_where_sudo_refuses_it_prints_the_line_for_root_but_not_where_apt_get_fails(self):
+        cases = [
+            # case, what sudo says, how it ends, whether the line for root is printed
+            ("sudo refuses", "nobody is not in the sudoers file.", 1, True),
+            ("apt-get fails", "E: The repository does not have a Release file.", 100, False),
+        ]
+        for case, says, status, told in cases:
+            with self.subTest(case):
+                self.tool("sudo", f'echo "{says}" >&2; exit {status}')
+                result = self.run_as_user("--check")
+                self.assertEqual(result.returncode, status, result.stderr)
+                self.assertIn(says, result.stderr)
+                for part in ("These packages are", "clang-19", "libgtest-dev", f"su -c '{self.script} --check'"):
+                    self.assertEqual(part in result.stderr, told, (part, result.stderr))
 
     def test_with_sudo_it_installs_through_it(self):
         calls = self.folder / "calls"

@@ -52,7 +52,7 @@ void RemotePicture::Request() {
         Present(std::move(sprite));
     };
     const auto onError = [this, wanted = url] { failed = failed || wanted == url; };
-    core::MonoTextureLoader::Load(this, url, onLoaded, strategy, onError);
+    core::MonoTextureLoader::Load(this, url, onLoaded, strategy, onError, engine::HttpAnswer::ContestPicture);
 }
 
 void RemotePicture::Present(engine::Sprite sprite) {

@@ -7,6 +7,7 @@
 #include "core/web/Documents.h"
 #include "core/web/MonoTextureLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/data/Log.h"
 #include "engine/data/Preferences.h"
 #include "engine/data/Random.h"
 #include "engine/data/Record.h"
@@ -85,7 +86,13 @@ bool LoadFontOf(std::string_view language) {
     if (name.empty() || (state.font && state.font.Name() == name)) {
         return false;
     }
-    engine::Font loaded = engine::Font::Load("Fonts/" + name);
+    // A damaged font keeps the font in use, as a missing one does: the texts have stand-ins for every letter.
+    engine::Font loaded;
+    try {
+        loaded = engine::Font::Load("Fonts/" + name);
+    } catch (const engine::DataError& error) {
+        engine::LogException(error);
+    }
     if (!loaded) {
         return false;
     }

@@ -157,6 +157,7 @@ bool ContentUpdater::IsBeingMadeLocally(const UpdateData& update) const {
 WebAssetRequest& ContentUpdater::RequestBundle(const UpdateData& update) {
     const bool outdated = engine::Preferences::GetInt(VersionKey(update), NO_VERSION) < update.version;
     return WebAssetLoader::Get(update.url)
+        .Holds(engine::HttpAnswer::Bundle)
         .Caching(outdated ? CachingStrategy::RemoteFirst : CachingStrategy::LocalFirst,
                  URLManager::GetCacheLocationFromUrl)
         .AfterSuccess(

@@ -9,7 +9,7 @@
 namespace core {
 
 void MonoTextureLoader::Load(engine::Owner owner, const std::string& url, Loaded onLoaded, CachingStrategy strategy,
-                             std::function<void()> onError) {
+                             std::function<void()> onError, engine::HttpAnswer kind) {
     [[maybe_unused]] const auto sample = PerformanceLogger::Sample("MonoTextureLoader.Load");
     MonoTextureLoader& loader = *Instance();
     if (const auto stored = loader.loadedTextures.find(url); stored != loader.loadedTextures.end() && stored->second) {
@@ -27,11 +27,11 @@ void MonoTextureLoader::Load(engine::Owner owner, const std::string& url, Loaded
         entry->second.LoadError.Subscribe(owner, std::move(onError));
     }
     if (isNew) {
-        loader.Download(url, strategy);
+        loader.Download(url, strategy, kind);
     }
 }
 
-void MonoTextureLoader::Download(const std::string& url, CachingStrategy strategy) {
+void MonoTextureLoader::Download(const std::string& url, CachingStrategy strategy, engine::HttpAnswer kind) {
     if (!engine::Url::Parse(url)) {
         OnFailed(url, "no absolute address");
         return;
@@ -39,6 +39,7 @@ void MonoTextureLoader::Download(const std::string& url, CachingStrategy strateg
     // A pending request of another kind for the same address would never deliver a picture.
     WebAssetLoader::Unshared(url, HttpMethod::Get)
         .AssetType(WebAssetContentType::Texture)
+        .Holds(kind)
         .Caching(strategy, URLManager::GetCacheLocationFromUrl)
         .OnTextureReceived(this, [this, url](const engine::Texture& texture) { OnDownloaded(url, texture); })
         .OnError(this, [this, url](const FinishedRequest& failed) { OnFailed(url, failed.error); })

@@ -29,9 +29,11 @@ public:
     using Loaded = std::function<void(const engine::Texture&)>;
 
     // A picture that is here already is handed over before this returns. Either callback may be empty, and neither is
-    // called once the owner has ended. An address that makes no sense fails like a download; it does not throw.
+    // called once the owner has ended. An address that makes no sense fails like a download; it does not throw. The
+    // kind bounds the download's size; the first one asked for an address counts.
     static void Load(engine::Owner owner, const std::string& url, Loaded onLoaded,
-                     CachingStrategy strategy = CachingStrategy::None, std::function<void()> onError = {});
+                     CachingStrategy strategy = CachingStrategy::None, std::function<void()> onError = {},
+                     engine::HttpAnswer kind = engine::HttpAnswer::Picture);
     static bool isTextureLoadedorLoading(const std::string& url);
 
     // A picture is not unloaded until every hold on it is released.
@@ -49,7 +51,7 @@ public:
     static void GetLastModificationTime(const std::string& url);
 
 private:
-    void Download(const std::string& url, CachingStrategy strategy);
+    void Download(const std::string& url, CachingStrategy strategy, engine::HttpAnswer kind);
     void OnDownloaded(const std::string& url, const engine::Texture& texture);
     void OnFailed(const std::string& url, const std::string& error);
     engine::Routine LetGoAtTheEndOfTheFrame();

@@ -105,6 +105,13 @@ WebAssetRequest& WebAssetRequest::Caching(CachingStrategy strategy, CachePathFun
     return *this;
 }
 
+WebAssetRequest& WebAssetRequest::Holds(engine::HttpAnswer kind) {
+    if (!RefusesChange("WebAssetRequest.Holds non-critical error: can't change what a sent request holds.")) {
+        holds = kind;
+    }
+    return *this;
+}
+
 WebAssetRequest& WebAssetRequest::OnStart(engine::Owner owner, Callback<> callback) {
     if (active) {
         engine::Guarded(callback);

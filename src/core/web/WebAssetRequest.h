@@ -63,6 +63,9 @@ public:
     WebAssetRequest& AudioClipType(int type);
     // Bundles ignore this: they are cached by their Version.
     WebAssetRequest& Caching(CachingStrategy strategy, CachePathFunction pathOf);
+    // What the answer holds, which bounds how large it may be. Unless this says otherwise, the content type tells:
+    // Default bytes are a document.
+    WebAssetRequest& Holds(engine::HttpAnswer kind);
 
     // Runs at once when the request is active already.
     WebAssetRequest& OnStart(engine::Owner owner, Callback<> callback);
@@ -114,6 +117,7 @@ private:
     engine::Task<Outcome> FetchNewerFirst();
     engine::Task<Outcome> DownloadImplementation();
     engine::Task<Outcome> ExecuteRequest(engine::HttpRequest exchange) const;
+    engine::HttpAnswer AnswerKind() const;
     engine::Task<Outcome> RequestFromRemote(HttpMethod remoteMethod);
     engine::Task<Outcome> RequestFromCache();
     CachingStrategy CompareWithLocal(const FinishedRequest& head) const;
@@ -144,6 +148,7 @@ private:
     CachePathFunction cachePathGenerator;
     std::string cachePath;
     WebAssetContentType contentType = WebAssetContentType::Default;
+    std::optional<engine::HttpAnswer> holds;
     int audioType = 0;
     std::uint32_t crc = 0;
     std::uint32_t version = 0;

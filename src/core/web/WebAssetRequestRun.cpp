@@ -149,11 +149,29 @@ engine::Task<WebAssetRequest::Outcome> WebAssetRequest::DownloadImplementation()
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::ExecuteRequest(engine::HttpRequest exchange) const {
     const bool hasBody = exchange.method != HttpMethod::Head;
+    exchange.answer = AnswerKind();
     FinishedRequest finished = co_await engine::Http::Fetch(std::move(exchange));
     if (!hasBody) {
         co_return Outcome{std::move(finished)};
     }
     co_return co_await Decode(std::move(finished));
+}
+
+engine::HttpAnswer WebAssetRequest::AnswerKind() const {
+    if (holds) {
+        return *holds;
+    }
+    switch (contentType) {
+        case WebAssetContentType::AssetBundle:
+            return engine::HttpAnswer::Bundle;
+        case WebAssetContentType::AudioClip:
+            return engine::HttpAnswer::Sound;
+        case WebAssetContentType::Texture:
+            return engine::HttpAnswer::Picture;
+        case WebAssetContentType::Default:
+            break;
+    }
+    return engine::HttpAnswer::Document;
 }
 
 engine::Task<WebAssetRequest::Outcome> WebAssetRequest::RequestFromRemote(HttpMethod remoteMethod) {

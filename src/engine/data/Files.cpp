@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <random>
 
 namespace engine {
 namespace {
@@ -43,6 +45,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
 
     bool IsOpen() const { return number >= 0; }
+    int OpenError() const { return openError; }
     bool Sync() const { return fsync(number) == 0; }
     bool TryLock() const { return flock(number, LOCK_EX | LOCK_NB) == 0; }
 
@@ -55,6 +58,15 @@ public:
             bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
         }
         return IsOpen();
+    }
+
+    // Neither a link, which O_NOFOLLOW refuses, nor a pipe, a device or a folder: a plain file, open or not.
+    bool IsNoFile() const {
+        if (!IsOpen()) {
+            return openError == ELOOP || openError == EISDIR || openError == ENXIO || openError == ENODEV;
+        }
+        struct stat status{};
+        return fstat(number, &status) == 0 && !S_ISREG(status.st_mode);
     }
 
     Reading ReadAll(std::size_t limit) const {
@@ -108,6 +120,9 @@ private:
 
 // Enough for any entry of the password database that names a home folder.
 constexpr std::size_t PASSWORD_ENTRY_BYTES = 16384;
+// A draft's name is drawn from 36^6 and taken only if nothing has it.
+constexpr int DRAFT_NAME_LETTERS = 6;
+constexpr int DRAFT_NAME_DRAWS = 16;
 
 std::string homeFolder;
 std::optional<Descriptor> homeLock;
@@ -131,15 +146,71 @@ Reading ReadFile(const std::string& path, std::size_t limit) {
     return Descriptor(path, O_RDONLY | O_NONBLOCK).ReadAll(limit);
 }
 
-bool WriteNew(const std::string& path, std::string_view bytes, Files::Durability durability) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.IsOpen() && file.Write(bytes) && (durability == Files::Durability::Disposable || file.Sync());
+// NAME.XXXXXX.new. The game's own random numbers are not drawn: they follow a seed.
+std::string DraftNameOf(const std::string& path) {
+    static constexpr std::string_view LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mutex guard;
+    static std::minstd_rand draw(std::random_device{}());
+    std::string name = path + '.';
+    const std::scoped_lock lock(guard);
+    for (int letter = 0; letter < DRAFT_NAME_LETTERS; ++letter) {
+        name += LETTERS[draw() % LETTERS.size()];
+    }
+    return name + ".new";
+}
+
+bool IsDraftName(std::string_view name) {
+    constexpr std::string_view SUFFIX = ".new";
+    constexpr std::size_t MARKED = 1 + DRAFT_NAME_LETTERS + SUFFIX.size();
+    if (name.size() <= MARKED || !name.ends_with(SUFFIX) || name[name.size() - MARKED] != '.') {
+        return false;
+    }
+    const std::string_view letters = name.substr(name.size() - MARKED + 1, DRAFT_NAME_LETTERS);
+    return std::ranges::all_of(
+        letters, [](char letter) { return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9'); });
+}
+
+// Drafts that a write killed with the game left behind: under the home's lock nothing else writes one here. Only a
+// plain file of the draft's shape goes; no link is followed, into a folder or out of it.
+void RemoveStaleDrafts(const std::string& folder, bool belowToo) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (!belowToo) {
+            entry.disable_recursion_pending();
+        }
+        std::error_code kind;
+        if (entry->is_regular_file(kind) && !entry->is_symlink(kind) &&
+            IsDraftName(entry->path().filename().string())) {
+            fs::remove(entry->path(), kind);
+        }
+    }
+}
+
+// Writes the bytes beside the file, under a name that nothing had: O_EXCL follows no link that stands there and
+// writes over nothing, and a draft that a killed write left behind is in no one's way. Gives the draft's path, or
+// nothing and no draft.
+std::optional<std::string> WriteDraft(const std::string& path, std::string_view bytes, Files::Durability durability) {
+    std::string draft;
+    std::optional<Descriptor> file;
+    for (int draw = 0; draw < DRAFT_NAME_DRAWS && (!file || file->OpenError() == EEXIST); ++draw) {
+        draft = DraftNameOf(path);
+        file.emplace(draft, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    }
+    if (file->IsOpen() && file->Write(bytes) && (durability == Files::Durability::Disposable || file->Sync())) {
+        return draft;
+    }
+    LogError("Cannot write {}: {}", path, LastError());
+    if (file->IsOpen()) {
+        unlink(draft.c_str());
+    }
+    return std::nullopt;
 }
 
 // For a file system without links, such as a memory card's: O_EXCL refuses any name that is taken, a dangling
 // link's too, and follows no link.
 Files::Creation CreateInPlace(const std::string& path, const std::string& folder, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
     if (!file.IsOpen() && errno == EEXIST) {
         return Files::Creation::NameTaken;
     }
@@ -194,12 +265,21 @@ void Files::Open(const std::string& home) {
     if (error) {
         refuse("the game cannot create its folder here: " + error.message());
     }
-    homeLock.emplace(Join(homeFolder, ".lock"), O_WRONLY | O_CREAT);
+    // Nothing at the lock's name is waited on or followed.
+    const std::string lock = Join(homeFolder, ".lock");
+    homeLock.emplace(lock, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    if (homeLock->IsNoFile()) {
+        Close();
+        throw DataError(lock, "the game keeps its lock here, but this is no ordinary file; remove it and start again");
+    }
     if (!homeLock->IsOpen() || access(homeFolder.c_str(), W_OK) != 0 || access(PersistentData().c_str(), W_OK) != 0) {
         refuse("the game cannot write to this folder: " + LastError());
     }
     // A file system without locks is no reason not to play.
-    if (!homeLock->TryLock() && errno == EWOULDBLOCK) {
+    if (homeLock->TryLock()) {
+        RemoveStaleDrafts(homeFolder, false);
+        RemoveStaleDrafts(PersistentData(), true);
+    } else if (errno == EWOULDBLOCK) {
         refuse("the game is already running with this folder");
     }
 }
@@ -250,10 +330,13 @@ bool Files::Replace(const std::string& path, std::string_view bytes, Durability 
     if (!CreateFolder(folder)) {
         return false;
     }
-    const std::string draft = path + ".new";
-    if (!WriteNew(draft, bytes, durability) || rename(draft.c_str(), path.c_str()) != 0) {
+    const std::optional<std::string> draft = WriteDraft(path, bytes, durability);
+    if (!draft) {
+        return false;
+    }
+    if (rename(draft->c_str(), path.c_str()) != 0) {
         LogError("Cannot write {}: {}", path, LastError());
-        unlink(draft.c_str());
+        unlink(draft->c_str());
         return false;
     }
     if (durability == Durability::Synced) {
@@ -271,15 +354,13 @@ Files::Creation Files::Create(const std::string& path, std::string_view bytes) {
         return Creation::NameTaken;
     }
     // Written beside and linked in, the file is whole or absent after a power cut; a link refuses a taken name.
-    const std::string draft = path + ".new";
-    if (!WriteNew(draft, bytes, Durability::Synced)) {
-        LogError("Cannot write {}: {}", path, LastError());
-        unlink(draft.c_str());
+    const std::optional<std::string> draft = WriteDraft(path, bytes, Durability::Synced);
+    if (!draft) {
         return Creation::Failed;
     }
-    const bool linked = link(draft.c_str(), path.c_str()) == 0;
+    const bool linked = link(draft->c_str(), path.c_str()) == 0;
     const int linkError = errno;
-    unlink(draft.c_str());
+    unlink(draft->c_str());
     if (linked) {
         Descriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
         return Creation::Created;
@@ -291,7 +372,11 @@ Files::Creation Files::Create(const std::string& path, std::string_view bytes) {
 }
 
 bool Files::Append(const std::string& path, std::string_view bytes) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
+    if (file.IsNoFile()) {
+        LogError("Cannot write {}: this is no ordinary file", path);
+        return false;
+    }
     if (!file.IsOpen() || !file.Write(bytes)) {
         LogError("Cannot write {}: {}", path, LastError());
         return false;

@@ -25,7 +25,8 @@ public:
     static std::optional<std::string> DefaultHome(std::string_view name);
 
     // Creates the home folder and takes its lock until Close or the end of the process. Throws DataError, worded for
-    // the player, if the folder is not writable or another instance of the game holds it.
+    // the player, if the folder is not writable, if something other than a file stands at the lock's name, or if
+    // another instance of the game holds it. Once the lock is taken, removes the drafts that a killed game left.
     static void Open(const std::string& home);
     static void Close();
 
@@ -42,8 +43,10 @@ public:
     static std::optional<std::string> ReadStored(const std::string& path, std::size_t limit);
 
     // Writes a file so that it always holds either its old contents or the new ones, and creates its folder.
-    // A file that already holds these bytes is left untouched.
+    // A file that already holds these bytes is left untouched. The bytes go to a draft beside it first, under a name
+    // that nothing had; a failed write leaves no draft, and one that a killed write left is never read.
     static bool Replace(const std::string& path, std::string_view bytes, Durability durability = Durability::Synced);
+    // Refuses a link, a pipe or a device at the name.
     static bool Append(const std::string& path, std::string_view bytes);
 
     // Writes a file under a name that nothing has yet, never over anything, and creates its folder. Like Replace, it

@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 
+#include "engine/async/Job.h"
 #include "engine/async/Time.h"
 #include "engine/data/Clock.h"
 #include "engine/data/Files.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Guard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <future>
 #include <list>
 
 namespace engine {
@@ -20,6 +23,33 @@ constexpr double PATIENCE_AFTER_SILENCE = 0.2;
 // A longer gap between polls means that the game slept, which is not the server's fault.
 constexpr double LONGEST_GAP_SECONDS = 1;
 
+// An answer's body being decoded on a worker. Unlike a Job it can be asked whether it is ready: an answer's arrival
+// depends on the network anyway. It owns what it works on, so dropping it never waits.
+class Decoding {
+public:
+    Decoding(std::string codings, std::string body, std::size_t mostBytes) : work(std::make_shared<Workers::Work>()) {
+        auto task = std::make_shared<std::packaged_task<DecodedBody()>>(
+            [codings = std::move(codings), body = std::move(body), mostBytes]() mutable {
+                return DecodeContent(codings, std::move(body), mostBytes);
+            });
+        result = task->get_future();
+        work->action = [task] { (*task)(); };
+        Workers::Offer(work);
+    }
+
+    bool IsReady() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    // Waits for it, or decodes here if no worker has begun.
+    DecodedBody Take() {
+        work->Run();
+        return result.get();
+    }
+
+private:
+    std::shared_ptr<Workers::Work> work;
+    std::future<DecodedBody> result;
+};
+
 struct Exchange {
     Exchange(Owner owner, HttpRequest request, Http::Callback onDone)
         : owner(std::move(owner)), transfer(std::move(request)), onDone(std::move(onDone)) {}
@@ -27,6 +57,7 @@ struct Exchange {
     Owner owner;
     Transfer transfer;
     Http::Callback onDone;
+    std::optional<Decoding> decoding;
 };
 
 class Client {
@@ -55,6 +86,7 @@ public:
         for (Exchange& exchange : exchanges) {
             exchange.transfer.Age(patience ? Time::DELTA : gap);
         }
+        Decode();
         Deliver();
     }
 
@@ -104,10 +136,13 @@ private:
         double deadline = Clock::RealSeconds() + allowed;
         curl_off_t moved = 0;
         Perform();
+        // Only an exchange that keeps up with the floor earns more time: a trickle would hold the frame for ever.
+        const auto enough = static_cast<curl_off_t>(std::ceil(Http::FLOOR_BYTES_PER_SECOND * allowed));
         while (!transfer.IsDone() && Clock::RealSeconds() < deadline) {
             curl_multi_poll(Multi(), nullptr, 0, LOCK_STEP_WAIT_MILLISECONDS, nullptr);
             Perform();
-            if (std::exchange(moved, transfer.BytesMoved()) != transfer.BytesMoved()) {
+            if (transfer.BytesMoved() - moved >= enough) {
+                moved = transfer.BytesMoved();
                 deadline = Clock::RealSeconds() + allowed;
             }
         }
@@ -132,11 +167,25 @@ private:
         }
     }
 
+    // Compressed answers are inflated aside. In lock-step they are waited for, so that they end in the next frame.
+    void Decode() {
+        for (Exchange& exchange : exchanges) {
+            Transfer& transfer = exchange.transfer;
+            if (transfer.IsDone() && !transfer.Codings().empty() && !exchange.decoding) {
+                exchange.decoding.emplace(transfer.Codings(), transfer.TakeEncodedBody(), transfer.MostBodyBytes());
+            }
+            if (exchange.decoding && (patience || exchange.decoding->IsReady())) {
+                transfer.Decoded(exchange.decoding->Take());
+                exchange.decoding.reset();
+            }
+        }
+    }
+
     // The finished ones leave the list first, so that a callback may send or reset.
     void Deliver() {
         std::list<Exchange> finished;
         for (auto next = exchanges.begin(); next != exchanges.end();) {
-            if (const auto exchange = next++; exchange->transfer.IsDone()) {
+            if (const auto exchange = next++; exchange->transfer.IsDone() && exchange->transfer.Codings().empty()) {
                 finished.splice(finished.end(), exchanges, exchange);
             }
         }

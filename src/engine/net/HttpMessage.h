@@ -9,6 +9,9 @@ namespace engine {
 
 enum class HttpMethod { Get, Head, Post, Put };
 
+// What an answer is for. Each kind bounds how large the answer may grow once decoded: Http::MostBytes.
+enum class HttpAnswer { Document, Picture, ContestPicture, Sound, Bundle };
+
 struct HttpHeader {
     std::string name;
     std::string value;
@@ -29,6 +32,7 @@ struct HttpRequest {
     std::string body;                 // For Post and Put. Without a Content-Type header it goes as plain bytes.
     std::vector<FormSection> form;    // For Post, in place of the body; sent in order.
     float timeoutSeconds = 0;         // For the whole exchange; 0 is none.
+    HttpAnswer answer = HttpAnswer::Document;
 };
 
 // How an exchange ended.
@@ -40,7 +44,7 @@ struct HttpResponse {
     std::string body;
 
     bool Succeeded() const { return error.empty(); }
-    // No connection, a bad address or certificate, a time-out, a stall or too much data.
+    // No connection, a bad address or certificate, a time-out, a stall, too much data or a damaged encoding.
     bool IsNetworkError() const { return !Succeeded() && status == 0; }
     bool IsHttpError() const { return status >= 400; }
 

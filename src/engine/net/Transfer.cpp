@@ -2,6 +2,7 @@
 
 #include "engine/data/Math.h"
 #include "engine/data/Strings.h"
+#include "engine/net/ContentCoding.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
 
@@ -16,6 +17,8 @@ constexpr long MAX_REDIRECTS = 8;
 constexpr long RECEIVE_BUFFER_BYTES = 128 << 10;
 constexpr std::size_t MAX_HEADERS = 200;
 constexpr const char* TIMED_OUT = "Request timeout";
+// What curl would offer, less what zlib cannot undo.
+constexpr const char* ACCEPTED_ENCODINGS = "Accept-Encoding: gzip, deflate";
 
 bool BreaksLine(const HttpHeader& header) {
     return (header.name + header.value).find_first_of("\r\n") != std::string::npos;
@@ -70,8 +73,6 @@ void Transfer::SetConnection(const std::string& url) {
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
         // An idle connection would tie up one of the local server's few threads.
         curl_easy_setopt(curl, CURLOPT_FORBID_REUSE, 1L);
-    } else {
-        curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
     }
 }
 
@@ -119,12 +120,17 @@ void Transfer::SetHeaders() {
         append(header.name + (header.value.empty() ? ";" : ": " + header.value));
     }
     append("Expect:");
+    // Not curl's own decoding: it would inflate without a bound, inside the frame. Http does it on a worker.
+    if (!loopback) {
+        append(ACCEPTED_ENCODINGS);
+    }
     curl_easy_setopt(handle.get(), CURLOPT_HTTPHEADER, headers.get());
 }
 
 std::size_t Transfer::OnBody(char* data, std::size_t /*size*/, std::size_t count, void* self) {
-    std::string& body = static_cast<Transfer*>(self)->response.body;
-    if (body.size() + count > Http::MAX_BODY_BYTES) {
+    Transfer& transfer = *static_cast<Transfer*>(self);
+    std::string& body = transfer.response.body;
+    if (body.size() + count > transfer.MostBodyBytes()) {
         return 0;
     }
     body.append(data, count);
@@ -162,8 +168,11 @@ void Transfer::RunBlocking() {
                      static_cast<long>(std::max(CeilToInt(request.timeoutSeconds * 1000), 0)));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(Http::STALL_SECONDS));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(Http::STALL_SECONDS));
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(Http::FLOOR_BYTES_PER_SECOND));
     Finish(curl_easy_perform(curl));
+    if (!codings.empty()) {
+        Decoded(DecodeContent(codings, TakeEncodedBody(), MostBodyBytes()));
+    }
 }
 
 void Transfer::Finish(CURLcode result) {
@@ -180,6 +189,9 @@ void Transfer::Finish(CURLcode result) {
         if (response.IsHttpError()) {
             response.error = fmt::format("HTTP error {}", status);
         }
+        if (!response.body.empty()) {
+            codings = response.Header("Content-Encoding").value_or("");
+        }
         done = true;
         Detach();
     }
@@ -190,11 +202,39 @@ void Transfer::Age(double seconds) {
         return;
     }
     age += seconds;
-    silence = std::exchange(bytesSeen, BytesMoved()) == BytesMoved() ? silence + seconds : 0;
+    slowFor += seconds;
+    const curl_off_t moved = BytesMoved();
+    // A transfer stalls when it moves less than the floor on average since it last moved enough. Before its first byte
+    // only silence counts: the wait for a connection, a free slot or the server's first answer is no slow transfer.
+    if (!moving && moved > 0) {
+        moving = true;
+        slowFor = 0;
+    }
+    if (moved - bytesSeen >= Http::FLOOR_BYTES_PER_SECOND * Http::STALL_SECONDS) {
+        bytesSeen = moved;
+        slowFor = 0;
+    }
     if (request.timeoutSeconds > 0 && age >= request.timeoutSeconds) {
         Fail(TIMED_OUT);
-    } else if (silence >= Http::STALL_SECONDS) {
+    } else if (slowFor >= Http::STALL_SECONDS) {
         Fail("The transfer stalled");
+    }
+}
+
+std::size_t Transfer::MostBodyBytes() const {
+    return Http::MostBytes(request.answer);
+}
+
+std::string Transfer::TakeEncodedBody() {
+    return std::exchange(response.body, {});
+}
+
+void Transfer::Decoded(DecodedBody decoded) {
+    codings.clear();
+    if (!decoded.error.empty()) {
+        Fail(std::move(decoded.error));
+    } else {
+        response.body = std::move(decoded.body);
     }
 }
 
@@ -206,6 +246,7 @@ curl_off_t Transfer::BytesMoved() const {
 
 void Transfer::Fail(std::string error) {
     Detach();
+    codings.clear();
     response = {.url = request.url, .error = std::move(error)};
     done = true;
 }

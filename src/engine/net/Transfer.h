@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/ContentCoding.h"
 #include "engine/net/HttpMessage.h"
 
 #include <curl/curl.h>
@@ -26,6 +27,13 @@ public:
 
     // Lets time pass, and fails the transfer if that takes it past its time-out or makes a stall.
     void Age(double seconds);
+
+    // A done transfer whose answer is still in these content codings, which the caller undoes: it takes the body, has
+    // it decoded where it likes, and hands back the result. Empty for a plain answer. RunBlocking decodes on its own.
+    const std::string& Codings() const { return codings; }
+    std::size_t MostBodyBytes() const;
+    std::string TakeEncodedBody();
+    void Decoded(DecodedBody decoded);
 
     bool IsStarted() const { return multi != nullptr || done; }
     bool IsDone() const { return done; }
@@ -57,8 +65,10 @@ private:
     bool loopback = false;
     bool done = false;
     double age = 0;
-    double silence = 0;
-    curl_off_t bytesSeen = 0;
+    bool moving = false;       // Once it has moved its first byte.
+    double slowFor = 0;        // Since the transfer last moved enough for the floor, or began to move.
+    curl_off_t bytesSeen = 0;  // As it was when it last moved enough.
+    std::string codings;
 };
 
 }  // namespace engine

@@ -3,12 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "server/Files.h"
 #include "server/contest/Digest.h"
 
 namespace server {
@@ -24,43 +22,25 @@ namespace fs = std::filesystem;
 
 constexpr const char* LEDGER_FILE = "ledger.json";
 
-void Replace(const fs::path& file, std::string_view bytes) {
-    fs::create_directories(file.parent_path());
-    const fs::path draft = file.string() + ".new";
-    std::ofstream stream(draft, std::ios::binary);
-    stream << bytes;
-    stream.close();
-    if (!stream) throw std::runtime_error("Cannot write " + draft.string());
-    fs::rename(draft, file);
-}
-
-// A ledger that the system refuses to read may well be whole, so that is no reason to start afresh.
-std::string ReadLedger(const fs::path& file) {
-    const auto refusal = [&] {
-        return std::runtime_error(fmt::format("{}: cannot be read: {}", file.string(), std::strerror(errno)));
-    };
-    errno = 0;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw refusal();
-    try {
-        return {std::istreambuf_iterator<char>(stream), {}};
-    } catch (const std::ios_base::failure&) {
-        throw refusal();
-    }
-}
-
 }  // namespace
 
 ContestLedger::ContestLedger(fs::path folder) : folder(std::move(folder)) {
     const fs::path file = this->folder / LEDGER_FILE;
     if (!fs::exists(file)) return;
-    const std::string text = ReadLedger(file);
+    // A ledger that the system refuses to read may well be whole, so that throws and is no reason to start afresh.
+    const std::optional<std::string> text = ReadStoredFile(file);
+    std::string damage = text ? "" : file.string() + " is no file";
     try {
-        const auto stored = nlohmann::json::parse(text);
-        stored.at("weeks").get_to(weeks);
-        stored.at("balances").get_to(balances);
+        if (text) {
+            const auto stored = nlohmann::json::parse(*text);
+            stored.at("weeks").get_to(weeks);
+            stored.at("balances").get_to(balances);
+        }
     } catch (const nlohmann::json::exception& error) {
-        fmt::print(stderr, "Local server: the contest starts afresh: {}\n", error.what());
+        damage = error.what();
+    }
+    if (!damage.empty()) {
+        fmt::print(stderr, "Local server: the contest starts afresh: {}\n", damage);
         fs::rename(file, file.string() + ".damaged");
     }
 }
@@ -73,7 +53,7 @@ ContestLedger::Week ContestLedger::Of(int week) const {
 std::string ContestLedger::Enter(int week, const std::string& userId, std::string_view png,
                                  const std::string& effectKey) {
     const Entry entry{userId, Md5(png) + ".png", effectKey};
-    Replace(PictureFolder() / entry.picture, png);
+    ReplaceFile(PictureFolder() / entry.picture, png);
     std::vector<Entry>& entries = Change(week).entries;
     if (const auto earlier = std::ranges::find(entries, userId, &Entry::userId); earlier != entries.end()) {
         *earlier = entry;
@@ -112,7 +92,7 @@ ContestLedger::Week& ContestLedger::Change(int week) {
 }
 
 void ContestLedger::Store() const {
-    Replace(folder / LEDGER_FILE, nlohmann::json{{"weeks", weeks}, {"balances", balances}}.dump());
+    ReplaceFile(folder / LEDGER_FILE, nlohmann::json{{"weeks", weeks}, {"balances", balances}}.dump());
 }
 
 void ContestLedger::DeleteUnusedPictures() const {

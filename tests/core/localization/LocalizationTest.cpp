@@ -1,7 +1,9 @@
 #include "core/localization/LocalizationManager.h"
+#include "engine/assets/Bundle.h"
 #include "engine/ui/Text.h"
 #include "platform/Services.h"
 #include "platform/desktop/DesktopSystemInfo.h"
+#include "support/ZipOf.h"
 #include "support/game/StartedGameTest.h"
 
 namespace core {
@@ -59,6 +61,21 @@ TEST_F(LocalizationTest, ATextMadeLaterFollowsTheLanguageAndItsFont) {
     EXPECT_EQ(text->GetFont().Name(), "MTLmr3m");
     Locale::ChangeLanguage("de");
     EXPECT_EQ(text->GetFont().Name(), "ComicNeue-Bold");
+}
+
+// As a missing font does, so that start-up, which changes to the stored language, goes on.
+TEST_F(LocalizationTest, ADamagedFontKeepsTheFontInUseAndTheLanguageStillChanges) {
+    Start();
+    const auto text = Build(R"({"Text": {"text": "key.yes"}, "LocalizableText": {}})")->Get<engine::Text>();
+    Locale::ChangeLanguage("jp");
+    const auto damaged = engine::Bundle::FromBytes(ZipOf({{"fonts/ComicNeue-Bold.otf", "cut short"}}), "damaged");
+    const engine::AssetScope scope(*damaged);
+    ExpectError("fonts/ComicNeue-Bold.otf: not a font");
+
+    Locale::ChangeLanguage("de");
+    EXPECT_EQ(Locale::CurrentLanguage(), "de");
+    EXPECT_EQ(text->GetText(), "Ja");
+    EXPECT_EQ(text->GetFont().Name(), "MTLmr3m");
 }
 
 TEST_F(LocalizationTest, TheBarOffersNoLanguageWhoseIdOrNameHoldsAnUnderscore) {

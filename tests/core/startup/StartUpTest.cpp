@@ -124,7 +124,7 @@ TEST_P(BadServerTest, StillEndsInAStartedGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StartUp, BadServerTest,
-                         testing::Values("server fail {}", "server drop {}", "server stall {}",
+                         testing::Values("server fail {}", "server drop {}", "server stall {}", "server trickle {}",
                                          "server answer {} <garbage>", "server answer {} [1]"));
 
 TEST_F(StartUpTest, StalledSettingsGiveWayToTheCachedCopy) {

@@ -1,6 +1,7 @@
 #include "core/logging/DebugLog.h"
 #include "core/web/WebTest.h"
 #include "engine/assets/Bundle.h"
+#include "engine/net/Http.h"
 #include "support/ZipOf.h"
 
 namespace core {
@@ -90,6 +91,45 @@ TEST_F(WebAssetLoaderTest, EachKindOfRequestReachesOnlyTheCallbacksOfItsKind) {
     sent.OnStart(anyone, [this] { trace += "started "; });
     EXPECT_EQ(trace, "started ");
     Finish(running);
+}
+
+TEST_F(WebAssetLoaderTest, EachKindOfAnswerHasItsOwnBound) {
+    // Noise does not compress: its PNG is larger than a document or a contest picture may be, not than a picture.
+    constexpr int SIDE = 1100;
+    engine::Picture noise(SIDE, SIDE);
+    std::uint32_t state = 1;
+    for (engine::Pixel& pixel : noise.Pixels()) {
+        state = state * 1664525U + 1013904223U;
+        pixel = {static_cast<std::uint8_t>(state >> 24U), static_cast<std::uint8_t>(state >> 16U),
+                 static_cast<std::uint8_t>(state >> 8U), 255};
+    }
+    const std::string png = noise.EncodePng();
+    ASSERT_GT(png.size(), engine::Http::MostBytes(engine::HttpAnswer::Document));
+    Override().Answer("/noise.png", png);
+    const auto picture = [this]() -> WebAssetRequest& {
+        return WebAssetLoader::Get(Address("/noise.png")).AssetType(WebAssetContentType::Texture);
+    };
+    const std::pair<std::function<WebAssetRequest&()>, const char*> cases[] = {
+        {[this]() -> WebAssetRequest& { return WebAssetLoader::Get(Address("/noise.png")); }, "error done "},
+        {[this]() -> WebAssetRequest& {
+             return WebAssetLoader::Get(Address("/noise.png")).Holds(engine::HttpAnswer::Bundle);
+         },
+         "bytes done "},
+        {picture, "bytes picture done "},
+        {[&picture]() -> WebAssetRequest& { return picture().Holds(engine::HttpAnswer::ContestPicture); },
+         "error done "},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [request, wanted] = cases[index];
+        trace.clear();
+        Finish(request()
+                   .OnBytesReceived(anyone, [this](const std::string& /*bytes*/) { trace += "bytes "; })
+                   .OnTextureReceived(anyone, [this](const engine::Texture& /*picture*/) { trace += "picture "; })
+                   .OnError(anyone, [this](const FinishedRequest& /*failed*/) { trace += "error "; })
+                   .OnCompleted(anyone, [this] { trace += "done "; })
+                   .Run());
+        EXPECT_EQ(trace, wanted) << index;
+    }
 }
 
 TEST_F(WebAssetLoaderTest, EachStrategyChoosesBetweenTheServerAndTheCopy) {

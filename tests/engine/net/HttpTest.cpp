@@ -1,6 +1,7 @@
 #include "engine/net/Http.h"
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <atomic>
 #include <thread>
@@ -15,6 +16,24 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+
+constexpr int GZIP = 15 + 16;
+constexpr int ZLIB = 15;
+constexpr int RAW_DEFLATE = -15;
+
+std::string Compressed(std::string_view plain, int windowBits) {
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 9, Z_DEFAULT_STRATEGY);
+    std::string packed(deflateBound(&stream, plain.size()), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.data()));
+    stream.avail_in = static_cast<uInt>(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, Z_FINISH);
+    packed.resize(stream.total_out);
+    deflateEnd(&stream);
+    return packed;
+}
 
 class HttpTest : public SceneTest {
 protected:
@@ -83,15 +102,67 @@ private:
                 std::this_thread::sleep_for(1ms);
             }
         });
-        server.Get("/huge", [](const Request&, Response& response) { response.body.resize(Http::MAX_BODY_BYTES + 1); });
+        // Sends a byte every few milliseconds, so that it is never silent for long.
+        server.Get("/trickle", [this](const Request&, Response& response) {
+            response.set_chunked_content_provider("text/plain", [this](std::size_t sent, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(5ms);
+                if (ending || sent >= TRICKLED_BYTES) {
+                    sink.done();
+                } else {
+                    sink.write("x", 1);
+                }
+                return true;
+            });
+        });
+        // Says nothing until the test lets bytes go, then sends what it has let go.
+        server.Get("/paced", [this](const Request&, Response& response) {
+            while (!ending && released == 0) {
+                std::this_thread::sleep_for(1ms);
+            }
+            response.set_chunked_content_provider("text/plain", [this](std::size_t sent, httplib::DataSink& sink) {
+                while (!ending && sent >= released && sent < PACED_BYTES) {
+                    std::this_thread::sleep_for(1ms);
+                }
+                if (ending || sent >= PACED_BYTES) {
+                    sink.done();
+                    return true;
+                }
+                const std::string bytes(std::min<std::size_t>(released, PACED_BYTES) - sent, 'x');
+                return sink.write(bytes.data(), bytes.size());
+            });
+        });
+        // Answers the body that the test put there, in the content codings that it named.
+        server.Get("/encoded", [this](const Request&, Response& response) {
+            const std::lock_guard lock(encodedMutex);
+            response.set_header("Content-Encoding", encoded.first);
+            response.body = encoded.second;
+        });
+        server.Get("/huge", [](const Request&, Response& response) {
+            response.body.resize(Http::MostBytes(HttpAnswer::Document) + 1);
+        });
         server.Get("/redirect", [](const Request& request, Response& response) {
             response.set_redirect(request.get_param_value("to"));
         });
     }
 
+    static constexpr std::size_t TRICKLED_BYTES = 4000;
+
     httplib::Server server;
     std::thread thread;
     std::atomic<bool> ending = false;
+
+protected:
+    static constexpr std::size_t PACED_BYTES = 40 << 10;
+    std::atomic<std::size_t> released = 0;
+
+    void Encode(std::string codings, std::string body) {
+        const std::lock_guard lock(encodedMutex);
+        encoded = {std::move(codings), std::move(body)};
+    }
+
+private:
+    std::mutex encodedMutex;
+    std::pair<std::string, std::string> encoded;
 };
 
 TEST_F(HttpTest, SendsEachMethodWithItsBody) {
@@ -172,6 +243,68 @@ TEST_F(HttpTest, LockStepCountsTimeOutsAndStallsInFrames) {
     EXPECT_NEAR(Time::SinceStart(), 5, 0.05);
     EXPECT_THAT(Exchange({base + "/stall"}).error, HasSubstr("stalled"));
     EXPECT_NEAR(Time::SinceStart(), 5 + Http::STALL_SECONDS, 0.05);
+    // Never silent for a second, yet far below the floor: a trickle stalls too, and holds up no frame meanwhile.
+    EXPECT_THAT(Exchange({base + "/trickle"}).error, HasSubstr("stalled"));
+    EXPECT_NEAR(Time::SinceStart(), 5 + 2 * Http::STALL_SECONDS, 0.05);
+}
+
+TEST_F(HttpTest, TheFloorCountsOnlyOnceTheAnswerMoves) {
+    Http::SetLockStep(true, 0.01F);
+    std::optional<HttpResponse> answer;
+    Http::Send(Owner::Forever(), {base + "/paced"}, [&](const HttpResponse& response) { answer = response; });
+    // Silent for most of a stall, then twice the floor: slower than the floor on average since the request was sent,
+    // yet a download that is moving well.
+    constexpr float SILENT = Http::STALL_SECONDS - 5;
+    constexpr std::size_t BYTES_PER_SECOND = 2 * Http::FLOOR_BYTES_PER_SECOND;
+    while (!answer) {
+        const float since = Time::SinceStart() - SILENT;
+        released = since > 0 ? static_cast<std::size_t>(since * BYTES_PER_SECOND) + 1 : 0;
+        Frame();
+    }
+    EXPECT_TRUE(answer->Succeeded()) << answer->error;
+    EXPECT_EQ(answer->body.size(), PACED_BYTES);
+}
+
+TEST_F(HttpTest, UndoesContentCodingsWithinTheBoundOfEachKind) {
+    const std::string text = "hello, dolls";
+    const std::string tooLong(Http::MostBytes(HttpAnswer::Document) + 1, '\0');
+    struct Case {
+        std::string codings;
+        std::string body;
+        HttpAnswer answer = HttpAnswer::Document;
+        std::string wanted;  // Or the error's start.
+        bool fails = false;
+    };
+    const Case cases[] = {
+        {"gzip", Compressed(text, GZIP), HttpAnswer::Document, text},
+        {"x-gzip", Compressed(text, GZIP) + Compressed("!", GZIP), HttpAnswer::Document, text + "!"},
+        {"Deflate", Compressed(text, ZLIB), HttpAnswer::Document, text},
+        {"deflate", Compressed(text, RAW_DEFLATE), HttpAnswer::Document, text},
+        {"identity, gzip,gzip", Compressed(Compressed(text, GZIP), GZIP), HttpAnswer::Document, text},
+        {"", text, HttpAnswer::Document, text},
+        {"gzip", Compressed(tooLong, GZIP), HttpAnswer::Picture, tooLong},
+        {"gzip", Compressed(tooLong, GZIP), HttpAnswer::Document, "The answer is too large", true},
+        {"gzip, gzip", Compressed(Compressed(tooLong, GZIP), GZIP), HttpAnswer::Document, "The answer is too large",
+         true},
+        {"gzip", Compressed(text, GZIP).substr(0, 15), HttpAnswer::Document, "The answer's compression is cut", true},
+        {"gzip", text, HttpAnswer::Document, "The answer's compression is damaged", true},
+        {"br", text, HttpAnswer::Document, "The answer's encoding \"br\" is unknown", true},
+        {"gzip, gzip, gzip, gzip", text, HttpAnswer::Document, "The answer is encoded too many times", true},
+    };
+    for (const Case& test : cases) {
+        Encode(test.codings, test.body);
+        for (const HttpResponse& response : {Exchange({.url = base + "/encoded", .answer = test.answer}),
+                                             Http::SendBlocking({.url = base + "/encoded", .answer = test.answer})}) {
+            if (test.fails) {
+                EXPECT_TRUE(response.IsNetworkError()) << test.codings << " " << test.wanted;
+                EXPECT_THAT(response.error, testing::StartsWith(test.wanted));
+                EXPECT_TRUE(response.body.empty());
+            } else {
+                EXPECT_TRUE(response.Succeeded()) << test.codings << " " << response.error;
+                EXPECT_TRUE(response.body == test.wanted) << test.codings << " " << test.wanted.size();
+            }
+        }
+    }
 }
 
 TEST(Url, IsNormalisedSoThatItsPathStaysInside) {

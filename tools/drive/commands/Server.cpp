@@ -22,6 +22,8 @@ void Override(Driver& driver, const Line& line) {
         overrides.Drop(line.Word(1));
     } else if (action == "stall") {
         overrides.Stall(line.Word(1));
+    } else if (action == "trickle") {
+        overrides.Trickle(line.Word(1));
     } else if (action == "answer") {
         overrides.Answer(line.Word(1), engine::ReplaceAll(line.Rest(2), "{{base}}", ServerOf(driver).BaseUrl()));
     } else if (action == "answer-file") {
@@ -33,7 +35,7 @@ void Override(Driver& driver, const Line& line) {
     } else if (action == "restore") {
         overrides.RestoreAll();
     } else {
-        throw Failure("the server can fail, drop, stall, answer, answer-file or restore");
+        throw Failure("the server can fail, drop, stall, trickle, answer, answer-file or restore");
     }
 }
 

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // Text is shaped while it is drawn, where a damaged stand-in must not end the frame. It is reported once, not at
-// every text that looks for it.
+// every text that looks for it, whether it was looked for as the default or among the others.
 Font ShippedFont(std::string_view name) {
     try {
         return Font::Load(Resources::Source(), name);
@@ -21,7 +21,7 @@ Font ShippedFont(std::string_view name) {
         static std::mutex guard;
         static std::set<std::string, std::less<>> reported;
         const std::scoped_lock lock(guard);
-        if (reported.emplace(name).second) {
+        if (reported.emplace(error.what()).second) {
             LogException(error);
         }
         return {};
