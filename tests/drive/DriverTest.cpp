@@ -123,8 +123,17 @@ TEST_F(DriverTest, TextEntryAndToastsShowOverTheScene) {
 // text below it whole or not at all.
 TEST_F(DriverTest, ProofreadHoldsPanelsToTheMarginAndTextsBelowATipWholeOrFree) {
     struct Case {
-        std::string_view layout;
+        std::string layout;
         std::string_view fault;  // Empty for none.
+    };
+    // A diary whose header lies below a tip of this width.
+    const auto diaryWithTip = [](int tipWidth) {
+        return std::string(R"({"name": "DiaryTasksWindow", "anchor": "bottom", "pos": [0, 200], "children": [
+            {"name": "fit", "children": [{"name": "frame", "children": [
+                {"name": "header", "size": [480, 44], "Text": {"text": "Do every task to win a gift!", "fontSize": 31}},
+                {"name": "tipLayer", "children": [{"name": "tip", "size": [)") +
+               std::to_string(tipWidth) + R"(, 140], "children": [
+                    {"name": "bubble", "anchor": "stretch", "Image": {"sprite": "diary/tipBubble", "takesInput": true}}]}]}]}]}]})";
     };
     const std::vector<Case> cases{
         {R"({"name": "box", "anchor": "bottom", "pos": [0, 160], "size": [560, 200], "Image": {"sprite": "ui/window"},
@@ -138,18 +147,8 @@ TEST_F(DriverTest, ProofreadHoldsPanelsToTheMarginAndTextsBelowATipWholeOrFree) 
          ""},
         {R"({"name": "scenery", "anchor": "bottom", "pos": [0, 160], "size": [560, 200], "Image": {"sprite": "ui/window"}})",
          ""},
-        {R"({"name": "DiaryTasksWindow", "anchor": "bottom", "pos": [0, 200], "children": [{"name": "fit", "children": [
-             {"name": "frame", "children": [
-                 {"name": "header", "size": [480, 44], "Text": {"text": "Do every task to win a gift!", "fontSize": 31}},
-                 {"name": "tipLayer", "children": [{"name": "tip", "size": [200, 140], "children": [
-                     {"name": "bubble", "anchor": "stretch", "Image": {"sprite": "diary/tipBubble", "takesInput": true}}]}]}]}]}]})",
-         "header is cut by"},
-        {R"({"name": "DiaryTasksWindow", "anchor": "bottom", "pos": [0, 200], "children": [{"name": "fit", "children": [
-             {"name": "frame", "children": [
-                 {"name": "header", "size": [480, 44], "Text": {"text": "Do every task to win a gift!", "fontSize": 31}},
-                 {"name": "tipLayer", "children": [{"name": "tip", "size": [500, 140], "children": [
-                     {"name": "bubble", "anchor": "stretch", "Image": {"sprite": "diary/tipBubble", "takesInput": true}}]}]}]}]}]})",
-         ""},
+        {diaryWithTip(200), "header is cut by"},
+        {diaryWithTip(500), ""},
     };
     Screen::Resize(432, 960);
     for (const Case& check : cases) {

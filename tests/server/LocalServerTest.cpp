@@ -14,6 +14,8 @@
 #include <future>
 #include <map>
 
+#include "support/StandIns.h"
+
 namespace server {
 namespace {
 
@@ -217,12 +219,7 @@ TEST_F(LocalServerTest, AServerRemovesTheDraftsThatAKilledOneLeftAndNothingElse)
 // A pipe there would hold the start for ever, and a link would have the server create a file wherever it leads.
 TEST_F(LocalServerTest, AStateFolderWhoseLockIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
     const fs::path outside = folder / "outside";
-    const std::map<std::string, std::function<int(const fs::path&)>> standIns{
-        {"pipe", [](const fs::path& path) { return mkfifo(path.c_str(), 0600); }},
-        {"link", [&](const fs::path& path) { return symlink(outside.c_str(), path.c_str()); }},
-        {"folder", [](const fs::path& path) { return mkdir(path.c_str(), 0700); }},
-    };
-    for (const auto& [name, make] : standIns) {
+    for (const auto& [name, make] : StandInsForAFile(outside)) {
         const fs::path state = folder / name;
         fs::create_directories(state);
         ASSERT_EQ(make(state / ".lock"), 0) << name;

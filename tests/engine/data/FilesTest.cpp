@@ -11,6 +11,7 @@
 #include "engine/data/Preferences.h"
 #include "support/FullDisk.h"
 #include "support/SceneTest.h"
+#include "support/StandIns.h"
 #include "support/TempFolder.h"
 
 namespace engine {
@@ -159,12 +160,7 @@ TEST_F(FilesTest, AStartRemovesTheDraftsThatAKilledGameLeftAndNothingElse) {
 // A pipe there would hold the start for ever, and a link would have the game create a file wherever it leads.
 TEST_F(FilesTest, ALockThatIsNoFileIsNamedAndNeitherWaitedOnNorFollowed) {
     const std::string outside = folder / "outside";
-    const std::map<std::string, std::function<int(const std::string&)>> standIns{
-        {"pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600); }},
-        {"link", [&](const std::string& path) { return symlink(outside.c_str(), path.c_str()); }},
-        {"folder", [](const std::string& path) { return mkdir(path.c_str(), 0700); }},
-    };
-    for (const auto& [name, make] : standIns) {
+    for (const auto& [name, make] : StandInsForAFile(outside)) {
         const std::string home = folder / name;
         Files::CreateFolder(home);
         ASSERT_EQ(make(home + "/.lock"), 0) << name;
